@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs. Idempotent and non-interactive.
+set -euo pipefail
+PKGS=(cmake g++ make pkg-config
+      qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+      qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+      libquazip1-qt6-dev libgl-dev
+      xvfb xauth imagemagick fonts-dejavu-core
+      python3)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,134 @@
+#include "frame.h"
+
+QByteArray ToDeviceBytes(const QString &text)
+{
+    return text.toLatin1();
+}
+
+QString FromDeviceBytes(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+int FrameChecksum(const QByteArray &bytes)
+{
+    int sum = 0;
+    for (char c : bytes)
+        sum += static_cast<unsigned char>(c);
+    return sum;
+}
+
+QByteArray BuildCommandLine(const QString &commandText)
+{
+    QByteArray line = ToDeviceBytes(commandText + QLatin1Char(';'));
+    const int sum = FrameChecksum(line);
+    line += QByteArray::number(sum).rightJustified(5, '0');
+    line += "\r\n";
+    return line;
+}
+
+bool GetField(const QString &text, const QString &delimiters, QString &field, int &index)
+{
+    if (text.isEmpty() || delimiters.isEmpty())
+        return false;
+    const bool countMode = index == 0;
+    const bool restMode = index < 0;
+    if (restMode)
+        index = -index;
+
+    const QString work = text + delimiters.at(0);
+    bool found = false;
+    int counter = 0;
+    int start = 0; // zero-based start of the current field
+    for (int i = 0; i < work.size(); ++i) {
+        if (!delimiters.contains(work.at(i)))
+            continue;
+        if (countMode) {
+            ++index;
+            found = true;
+            continue;
+        }
+        ++counter;
+        if (counter == index) {
+            if (restMode)
+                field = text.mid(start);
+            else
+                field = work.mid(start, i - start);
+            return true;
+        }
+        start = i + 1;
+    }
+    return found;
+}
+
+bool FrameField(const QString &text, int index, QString &value)
+{
+    return GetField(text, QStringLiteral(";"), value, index);
+}
+
+bool FrameFieldInt(const QString &text, int index, int &value)
+{
+    QString f;
+    if (!FrameField(text, index, f))
+        return false;
+    bool ok = false;
+    const int v = f.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    value = v;
+    return true;
+}
+
+QString RenderControlChars(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u < 32 || u > 126)
+            out += QLatin1Char('<') + QString::number(u) + QLatin1Char('>');
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString FormatDuration(int seconds)
+{
+    if (seconds < 3600)
+        return QString::asprintf("%2.2d:%2.2d m:s", seconds / 60, seconds % 60);
+    return QString::asprintf("%2.2d:%2.2d h:m", seconds / 3600, (seconds % 3600) / 60);
+}
+
+int IntervalCodeToSeconds(int code)
+{
+    if (code <= 0)
+        return 0;
+    static const int small[] = {0, 5, 10, 20, 30, 40, 50};
+    if (code <= 6)
+        return small[code];
+    return (code - 6) * 60;
+}
+
+int SecondsToIntervalCode(int seconds)
+{
+    if (seconds >= 60)
+        return seconds / 60 + 6;
+    if (seconds <= 0)
+        return 0;
+    if (seconds <= 5)
+        return 1;
+    return seconds / 10 + 1;
+}
+
+bool GetFileVersionText(QString &fileName)
+{
+    if (!fileName.trimmed().isEmpty())
+        return false;
+#ifdef SORVEX_VERSION
+    fileName = QStringLiteral(SORVEX_VERSION);
+    return true;
+#else
+    return false;
+#endif
+}

@@ -1,0 +1,2 @@
+// Placeholder until the settings tree lands.
+#include "settings.h"

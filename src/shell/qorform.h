@@ -1,0 +1,65 @@
+// Base of every device window: client id, remembered position, optional status line,
+// and the four operations through which the main window drives it.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class IShell;
+class QStatusBar;
+
+class TQorForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TQorForm(IShell &shell, QWidget *parent = nullptr);
+    ~TQorForm() override;
+
+    int ClientID() const { return FClientID; }
+    void setClientID(int id) { FClientID = id; }
+
+    virtual void ShowStatusText(const QString &text, bool alarm);
+    void ShowStatusText(const QString &text) { ShowStatusText(text, false); }
+    const QString &StatusText() const { return FStatusText; }
+    bool StatusAlarm() const { return FStatusAlarm; }
+
+    // online/offline change of the link
+    virtual void SetOnOffLine(bool online) {}
+    // main window tick, interval in milliseconds since the last call (50)
+    virtual void TimerEvent(unsigned interval) {}
+    // a finished order of this window: status 10 answered, anything else failed
+    virtual void RXData(int status, int tag, const QString &data) {}
+    // the program language changed: relabel texts built in code
+    virtual void SwitchLanguage() {}
+
+    // The window's status line; its text is drawn red for alarms, a double click clears it.
+    void AttachStatusBar(QStatusBar *bar);
+
+    // The widget whose geometry is remembered: the MDI sub-window when there is one.
+    QWidget *frameWidget();
+
+    IShell &Shell() const { return FShell; }
+
+protected:
+    // Read the stored position (when ClientID >= 0) and mark the client open.
+    virtual void DoShow();
+    // Store the position and mark the client closed.
+    virtual void DoClose();
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    IShell &FShell;
+    QStatusBar *FStatusBar = nullptr;
+    QLabel *FStatusLabel = nullptr;
+    int FClientID = -1;
+    QString FStatusText;
+    bool FStatusAlarm = false;
+
+private:
+    bool FShownOnce = false;
+    bool FClosed = false;
+};

@@ -1,0 +1,94 @@
+// A stand-in for the main window that records what a device window asks of it.
+#pragma once
+
+#include "shell/shellinterface.h"
+#include "settings/settings.h"
+#include "settings/catalog.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct RecordedCommand
+{
+    int sender;
+    QString text;
+    int tag;
+};
+
+struct RecordedReport
+{
+    enum Kind { Message, Colored, Info } kind;
+    QString text;
+    bool alarm = false;
+    QColor color;
+};
+
+class RecordingShell : public IShell
+{
+public:
+    RecordingShell() { BuildProgramSettings(settings); }
+
+    void QueueCommand(int sender, const QString &text, int tag) override
+    {
+        if (!blocked)
+            commands.append({sender, text, tag});
+    }
+    int OrderCount() const override { return pendingOrders; }
+    void ReportMessage(const QString &text, bool alarm) override { reports.append({RecordedReport::Message, text, alarm, QColor()}); }
+    void ReportColoredMessage(const QString &text, const QColor &color) override { reports.append({RecordedReport::Colored, text, false, color}); }
+    void ReportInfo(const QString &text) override { reports.append({RecordedReport::Info, text, false, QColor(Qt::black)}); }
+    const TDeviceInfo &DeviceInfo() const override { return info; }
+    TDeviceInfo &MutableDeviceInfo() override { return info; }
+    TSettings &Settings() override { return settings; }
+    bool ServiceMode() const override { return serviceMode; }
+    void SetClientOpen(int clientId, bool open) override
+    {
+        if (clientId >= 0 && clientId < 13)
+            clientOpen[clientId] = open;
+    }
+    void BlockLink() override { blocked = true; ++blockCount; }
+    bool LinkBlocked() const override { return blocked; }
+    void ConnectToConfiguredPort() override { blocked = false; ++connectCount; }
+    void SetOnOffline(bool online) override { info.DeviceOnline = online; onOffCalls.append(online); }
+    void ShowDeviceState() override { ++showStateCount; }
+    void SetOnlinePanel(bool online) override { onlinePanel = online; }
+    TfRS232 *SerialPort() override { return port; }
+
+    // Texts of the commands recorded so far (without the sender and tag).
+    QStringList commandTexts() const
+    {
+        QStringList out;
+        for (const auto &c : commands)
+            out << c.text;
+        return out;
+    }
+    QStringList reportTexts() const
+    {
+        QStringList out;
+        for (const auto &r : reports)
+            out << r.text;
+        return out;
+    }
+    void clear()
+    {
+        commands.clear();
+        reports.clear();
+    }
+
+    TSettings settings;
+    TDeviceInfo info;
+    QList<RecordedCommand> commands;
+    QList<RecordedReport> reports;
+    QList<bool> onOffCalls;
+    bool clientOpen[13] = {};
+    bool serviceMode = false;
+    bool blocked = false;
+    bool onlinePanel = false;
+    int blockCount = 0;
+    int connectCount = 0;
+    int showStateCount = 0;
+    int pendingOrders = 0;
+    TfRS232 *port = nullptr;
+};
