@@ -5,8 +5,11 @@
 // Positions x, y are -1 for single values.
 #pragma once
 
+#include "settings/settingsnodes.h"
+
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <stdexcept>
 
 class TGroupNode;
@@ -21,6 +24,29 @@ public:
 
 private:
     QString FMessage;
+};
+
+// Where reading the settings file stopped: a value that does not parse (a float key holding
+// "0,5" or "INVALID").
+struct TSettingsReadFault
+{
+    QString fileName;
+    QString section;
+    QString key;
+    QString text;
+    QString message;
+
+    bool isEmpty() const { return message.isEmpty(); }
+};
+
+class TSettingsReadError : public TSettingsError
+{
+public:
+    TSettingsReadError(const QString &fileName, const QString &section, const QString &key, const QString &text);
+    const TSettingsReadFault &fault() const { return FFault; }
+
+private:
+    TSettingsReadFault FFault;
 };
 
 class TSettings
@@ -52,6 +78,124 @@ public:
     // The root group of the tree ("settings").
     TGroupNode *settingsTree() const { return FTree; }
 
+    // The node at a path (the root for an empty one); raises when there is none.
+    TSettingsNode *GetNodeByPath(const QString &path) const;
+    // One line per node, depth first: indentation, identifier, caption, class name.
+    QStringList DumpTree() const;
+    // True when a value node's last editor input was rejected.
+    bool HasError(bool recursive = true) const;
+
+    // Builders. A missing parent means the root. Each exists with one caption per language and
+    // with a single caption for all languages; each raises for a duplicate identifier.
+    TGroupNode *AddTreeNode(TGroupNode *parent, const QString &identifier, const QStringList &captions);
+    TGroupNode *AddTreeNode(TGroupNode *parent, const QString &identifier, const QString &caption);
+    TStringNode *AddStringNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                               const QString &deflt, int maxLength);
+    TStringNode *AddStringNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                               const QString &deflt, int maxLength);
+    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                 int deflt, int minVal, int maxVal);
+    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                 int deflt, int minVal, int maxVal);
+    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                             double deflt, int decimals, double minVal, double maxVal);
+    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                             double deflt, int decimals, double minVal, double maxVal);
+    TBooleanNode *AddBooleanNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                 bool deflt);
+    TBooleanNode *AddBooleanNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                 bool deflt);
+    // defaults[column][row]; colCaps per language, one caption per column (may be empty).
+    TFloatTableNode *AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                       int cols, int rows, const TStringArrArr &colCaps,
+                                       const QList<TFloatArr> &defaults, int decimals, const TFloatArr &minVals,
+                                       const TFloatArr &maxVals);
+    // colCaps: one caption per column for all languages; any other count than cols raises
+    // (an empty list means no column captions).
+    TFloatTableNode *AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                       int cols, int rows, const QStringList &colCaps,
+                                       const QList<TFloatArr> &defaults, int decimals, const TFloatArr &minVals,
+                                       const TFloatArr &maxVals);
+    TFloatTableNode *AddFloatListNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                      int cnt, const TFloatArr &defaults, int decimals, double minVal,
+                                      double maxVal);
+    TFloatTableNode *AddFloatListNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                      int cnt, const TFloatArr &defaults, int decimals, double minVal,
+                                      double maxVal);
+    TComPortNode *AddComPortNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                 const QString &comPort, const QString &baudRate, bool log, int timeOut,
+                                 int interval, bool withBaud);
+    TComPortNode *AddComPortNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                 const QString &comPort, const QString &baudRate, bool log, int timeOut,
+                                 int interval, bool withBaud);
+    // filters: one file-dialog filter per language.
+    TFileSelectionNode *AddFileSelNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                       const QStringList &filters, const QString &defaultExt, const QString &deflt,
+                                       bool allowEmpty);
+    TFileSelectionNode *AddFileSelNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                       const QString &filter, const QString &defaultExt, const QString &deflt,
+                                       bool allowEmpty);
+    TDirSelectionNode *AddDirSelNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                     const QString &deflt, bool allowEmpty);
+    TDirSelectionNode *AddDirSelNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                     const QString &deflt, bool allowEmpty);
+    // items: item texts per language.
+    TRadioNode *AddRadioNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                             const TStringArrArr &items, int deflt);
+    TRadioNode *AddRadioNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                             const TStringArr &items, int deflt);
+    TSpinNode *AddSpinNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                           const TStringArrArr &items, int deflt);
+    TSpinNode *AddSpinNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                           const TStringArr &items, int deflt);
+    TLanguageNode *AddLanguageNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                   const QList<TSettingsLanguage> &langs, int deflt);
+    TLanguageNode *AddLanguageNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                                   const QList<TSettingsLanguage> &langs, int deflt);
+    // texts: one text per language; the single-caption form takes one text for all.
+    TInfoNode *AddInfoNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                           const QStringList &texts);
+    TInfoNode *AddInfoNode(TGroupNode *parent, const QString &identifier, const QString &caption,
+                           const QString &text);
+    // Attaches an already built node; on success the tree owns it, on a raise the caller still does.
+    void AddRawNode(TGroupNode *parent, TSettingsNode *node);
+
+    // Switches the tree to a language (0 German, 1 English, 2 French, 3 Spanish). Nothing
+    // happens when the tree speaks it already; a negative index raises.
+    virtual void SetLanguage(int lang);
+    int Language() const { return FLanguage; }
+
+    // Writes the whole tree into the INI file (keeping what else the file holds) and writes the
+    // file back. Raises TSettingsError when the file cannot be written; the file is then unchanged.
+    void SaveToFile(const QString &fileName) const;
+    // Reads the whole tree from the INI file (absent keys give defaults); the file is not written.
+    // A value that does not parse raises TSettingsReadError: the nodes before it keep what they
+    // read, the nodes after it keep their previous values.
+    void ReadFromFile(const QString &fileName);
+
+    // The settings file of this run (chosen at start-up, see catalog.h).
+    const QString &FileName() const { return FFileName; }
+    void SetFileName(const QString &fileName) { FFileName = fileName; }
+
+    // The traffic-log switch (General/Com/Log), mirrored for the order worker's thread.
+    std::atomic<bool> &TrafficLogFlag() { return FTrafficLog; }
+    bool TrafficLogEnabled() const { return FTrafficLog.load(std::memory_order_relaxed); }
+
+    // Editor frames of the settings dialog.
+    void SetFrameFactory(const TSettingsFrameFactory &factory) { FFrameFactory = factory; }
+    const TSettingsFrameFactory &FrameFactory() const { return FFrameFactory; }
+
 protected:
+    // Called after the tree switched its language (the dialog relabels itself here).
+    virtual void LanguageChanged() {}
+
     TGroupNode *FTree = nullptr;
+    int FLanguage = 0;
+
+private:
+    template <class Node> Node *Attach(TGroupNode *parent, Node *node);
+
+    QString FFileName;
+    std::atomic<bool> FTrafficLog{false};
+    TSettingsFrameFactory FFrameFactory;
 };
