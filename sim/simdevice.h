@@ -5,6 +5,7 @@
 #include "simfamily.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -73,6 +74,14 @@ public:
     void sendRaw(const QByteArray &bytes);
     // The transport sets this to carry output to the wire.
     std::function<void(const QByteArray &)> output;
+    // The device vanishes from the line for ms milliseconds (< 0: until plugged in again), for
+    // example while it restarts. Output already queued still goes out first.
+    void unplug(int ms)
+    {
+        if (unplugTransport)
+            unplugTransport(ms);
+    }
+    std::function<void(int ms)> unplugTransport;
 
     // While set, raw bytes go to that family's handleRaw instead of the line assembler.
     void enterRawMode(SimFamily *family) { FRawFamily = family; }
@@ -82,16 +91,29 @@ public:
     void tick(int elapsedMs);
     void reset();
 
+    // A handler asked before the families (benchmarks and tests answer codes of their own with
+    // it). Same contract as SimFamily::handle.
+    using ExtraHandler = std::function<bool(SimDevice &dev, const QStringList &fields, QString &answer)>;
+    void setExtraHandler(ExtraHandler handler) { FExtraHandler = std::move(handler); }
+
+    // Names of the registered families, for diagnostics.
+    static QStringList familyNames();
+
     // Counts of received commands by code, for tests.
     int receivedCount(const QString &code) const;
-    QStringList receivedLog() const { return FReceived; }
-    void clearReceived() { FReceived.clear(); }
+    // The command texts received (without the final ";" and the checksum), oldest first.
+    QStringList receivedLog() const { std::lock_guard<std::recursive_mutex> lk(FMutex); return FReceived; }
+    // Monotonic milliseconds at which each entry of receivedLog arrived.
+    QList<qint64> receivedTimes() const { std::lock_guard<std::recursive_mutex> lk(FMutex); return FReceivedAt; }
+    void clearReceived() { std::lock_guard<std::recursive_mutex> lk(FMutex); FReceived.clear(); FReceivedAt.clear(); }
 
 private:
-    std::recursive_mutex FMutex;
+    mutable std::recursive_mutex FMutex;
     SimIdentity FIdentity;
     SimFaults FFaults;
     std::vector<std::unique_ptr<SimFamily>> FFamilies;
     SimFamily *FRawFamily = nullptr;
     QStringList FReceived;
+    QList<qint64> FReceivedAt;
+    ExtraHandler FExtraHandler;
 };

@@ -1,0 +1,392 @@
+#include "devicecomm.h"
+
+#include "frame.h"
+#include "rs232.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <exception>
+#include <typeinfo>
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#include <cstdlib>
+#endif
+
+namespace {
+
+QString ExceptionClassName(const std::exception &e)
+{
+    const char *raw = typeid(e).name();
+#if defined(__GNUG__)
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    if (status == 0 && demangled) {
+        QString name = QString::fromLatin1(demangled);
+        std::free(demangled);
+        return name;
+    }
+#endif
+    return QString::fromLatin1(raw);
+}
+
+bool AllDigits(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+TOrder BuildOrder(int sender, const QString &commandText, int tag)
+{
+    TOrder order;
+    order.Sender = sender;
+    order.TXTag = tag;
+    order.TXData = BuildCommandLine(commandText);
+    order.Status = OrderNew;
+    return order;
+}
+
+// ---------------------------------------------------------------- TAutoResetEvent
+
+void TAutoResetEvent::set()
+{
+    {
+        std::lock_guard<std::mutex> lk(FMutex);
+        FSignalled = true;
+    }
+    FCond.notify_one();
+}
+
+void TAutoResetEvent::reset()
+{
+    std::lock_guard<std::mutex> lk(FMutex);
+    FSignalled = false;
+}
+
+bool TAutoResetEvent::wait(const std::atomic<bool> &abort)
+{
+    std::unique_lock<std::mutex> lk(FMutex);
+    FCond.wait(lk, [&] { return FSignalled || abort.load(); });
+    if (!FSignalled)
+        return false;
+    FSignalled = false;
+    return true;
+}
+
+bool TAutoResetEvent::waitUntil(std::chrono::steady_clock::time_point deadline, const std::atomic<bool> &abort)
+{
+    std::unique_lock<std::mutex> lk(FMutex);
+    FCond.wait_until(lk, deadline, [&] { return FSignalled || abort.load(); });
+    if (!FSignalled)
+        return false;
+    FSignalled = false;
+    return true;
+}
+
+void TAutoResetEvent::wakeAll()
+{
+    { std::lock_guard<std::mutex> lk(FMutex); }
+    FCond.notify_all();
+}
+
+// ---------------------------------------------------------------- hand-over to the main thread
+
+// A step handed to the main thread. The worker waits for it; at shutdown a step that has not
+// started yet is abandoned instead.
+struct TDeviceCommThread::Handoff
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+};
+
+namespace {
+struct HandoffTask
+{
+    enum State { Pending, Running, Done, Abandoned };
+    std::atomic<int> state{Pending};
+    std::function<void()> step;
+    std::exception_ptr error;
+};
+} // namespace
+
+bool TDeviceCommThread::runOnMain(const std::function<void()> &step)
+{
+    if (FStop.load())
+        return false;
+    auto task = std::make_shared<HandoffTask>();
+    task->step = step;
+    auto handoff = FHandoff;
+    QMetaObject::invokeMethod(FMainContext.get(), [task, handoff] {
+        int expected = HandoffTask::Pending;
+        if (!task->state.compare_exchange_strong(expected, HandoffTask::Running))
+            return;
+        try {
+            task->step();
+        } catch (...) {
+            task->error = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lk(handoff->mutex);
+            task->state.store(HandoffTask::Done);
+        }
+        handoff->cond.notify_all();
+    }, Qt::QueuedConnection);
+
+    std::unique_lock<std::mutex> lk(FHandoff->mutex);
+    FHandoff->cond.wait(lk, [&] { return task->state.load() == HandoffTask::Done || FStop.load(); });
+    if (task->state.load() != HandoffTask::Done) {
+        int expected = HandoffTask::Pending;
+        if (task->state.compare_exchange_strong(expected, HandoffTask::Abandoned))
+            return false;
+        // Already running on the main thread: it finishes on its own.
+        FHandoff->cond.wait(lk, [&] { return task->state.load() == HandoffTask::Done; });
+    }
+    lk.unlock();
+    if (task->error)
+        std::rethrow_exception(task->error);
+    return true;
+}
+
+// ---------------------------------------------------------------- TDeviceCommThread
+
+TDeviceCommThread::TDeviceCommThread(TDeviceCommFinishedOrderCallback finishedOrder,
+                                     TDeviceCommDebugMsgCallback debugMsg)
+    : FFinishedOrderCB(std::move(finishedOrder))
+    , FDebugMsgCB(std::move(debugMsg))
+    , FMainContext(new QObject)
+    , FHandoff(std::make_shared<Handoff>())
+{
+    qRegisterMetaType<TOrder>("TOrder");
+}
+
+TDeviceCommThread::~TDeviceCommThread()
+{
+    stop();
+}
+
+void TDeviceCommThread::SetLog(std::function<void(const QString &, const QByteArray &)> log,
+                               std::function<bool()> loggingOn)
+{
+    FLogSink = std::move(log);
+    FLoggingOn = std::move(loggingOn);
+}
+
+void TDeviceCommThread::start()
+{
+    if (FThread.joinable())
+        return;
+    FStop.store(false);
+    FThread = std::thread([this] { execute(); });
+}
+
+void TDeviceCommThread::stop()
+{
+    if (!FThread.joinable())
+        return;
+    FStop.store(true);
+    FOrderEvent.wakeAll();
+    FDataEvent.wakeAll();
+    { std::lock_guard<std::mutex> lk(FHandoff->mutex); }
+    FHandoff->cond.notify_all();
+    FThread.join();
+}
+
+void TDeviceCommThread::AddOrder(const TOrder &order)
+{
+    {
+        std::lock_guard<std::mutex> lk(FOrderQueueLock);
+        FOrderQueue.push_back(order);
+    }
+    FOrderEvent.set();
+}
+
+void TDeviceCommThread::ClearOrders()
+{
+    {
+        std::lock_guard<std::mutex> lk(FOrderQueueLock);
+        FOrderQueue.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        FRXData.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lk(FOrderQueueLock);
+        FOrdersCleared = true;
+    }
+    FDataEvent.set();
+}
+
+void TDeviceCommThread::HandleRXData(const QByteArray &line)
+{
+    {
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        FRXData = line;
+    }
+    FDataEvent.set();
+}
+
+int TDeviceCommThread::OrderCount() const
+{
+    std::lock_guard<std::mutex> lk(FOrderQueueLock);
+    return int(FOrderQueue.size());
+}
+
+void TDeviceCommThread::Log(const QString &sender, const QByteArray &text)
+{
+    if (!FLogSink || (FLoggingOn && !FLoggingOn()))
+        return;
+    runOnMain([&] { FLogSink(sender, text); });
+}
+
+void TDeviceCommThread::execute()
+{
+    while (!FStop.load()) {
+        try {
+            TOrder order;
+            {
+                std::unique_lock<std::mutex> lk(FOrderQueueLock);
+                if (FOrderQueue.empty()) {
+                    lk.unlock();
+                    FOrderEvent.wait(FStop);
+                    continue;
+                }
+                order = FOrderQueue.front();
+                FOrderQueue.pop_front();
+                FOrdersCleared = false;
+            }
+            FComError.store(false);
+            processOrder(order);
+        } catch (const std::exception &e) {
+            try {
+                Log(QStringLiteral("ERROR"),
+                    (ExceptionClassName(e) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())).toLatin1());
+            } catch (...) {
+            }
+        } catch (...) {
+            try {
+                Log(QStringLiteral("ERROR"), QByteArrayLiteral("unknown exception"));
+            } catch (...) {
+            }
+        }
+    }
+}
+
+void TDeviceCommThread::processOrder(TOrder &order)
+{
+    using Clock = std::chrono::steady_clock;
+
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (order.Status == OrderAnswered || FStop.load())
+            break;
+        // The open-port question and the write run in one step on the main thread: nothing
+        // can happen in between, and the order costs one hand-over less.
+        bool connected = false;
+        bool cleared = false;
+        bool written = false;
+        const bool done = runOnMain([&] {
+            connected = FPort && FPort->PortIsOpen();
+            if (!connected)
+                return;
+            std::lock_guard<std::mutex> lk(FOrderQueueLock);
+            cleared = FOrdersCleared;
+            if (cleared)
+                return;
+            if (FLogSink && (!FLoggingOn || FLoggingOn()))
+                FLogSink(QStringLiteral("PC"), order.TXData);
+            // A line that arrived before the write cannot be the answer.
+            FDataEvent.reset();
+            written = FPort && FPort->SendRaw(order.TXData);
+        });
+        if (!done)
+            return; // shutting down
+        if (!connected)
+            break;
+        if (cleared)
+            break;
+        if (written) {
+            order.Status = OrderWritten;
+            ++order.TXCount;
+        } else {
+            FComError.store(true);
+            order.Status = OrderFailed;
+            ClearOrders();
+        }
+
+        // Answer wait: one window from the write on.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(AnswerWindowMs);
+        QByteArray line;
+        while (Clock::now() < deadline) {
+            line.clear();
+            if (!FDataEvent.waitUntil(deadline, FStop)) {
+                if (FStop.load())
+                    return;
+                Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Timeout"));
+                break;
+            }
+            {
+                std::lock_guard<std::mutex> lk(FRXDataLock);
+                line = FRXData;
+                FRXData.clear();
+                FDataEvent.reset();
+            }
+            if (line.size() < 5) {
+                Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Not enough data received"));
+                continue;
+            }
+            if (line.at(3) == ';' && !line.startsWith("TIM"))
+                break; // the answer
+            // A device message or something else that is no answer.
+            if (FDebugMsgCB) {
+                const QString rendered = RenderControlChars(FromDeviceBytes(line));
+                runOnMain([&] { FDebugMsgCB(rendered); });
+            }
+            // Only an answer goes on to the checksum test, even when the window closes now.
+            line.clear();
+        }
+
+        if (line.size() > 4) {
+            const QByteArray digits = line.right(5);
+            if (!AllDigits(digits)) {
+                Log(QStringLiteral("ERROR"), QByteArrayLiteral("Checksum is not numeric: ") + digits);
+                order.Status = OrderNew;
+            } else {
+                const int received = digits.toInt();
+                const QByteArray text = line.left(line.size() - 5);
+                const int sum = FrameChecksum(text);
+                if (sum == received) {
+                    order.RXData = text;
+                    order.Status = OrderAnswered;
+                    break;
+                }
+                Log(QStringLiteral("ERROR"),
+                    QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", received, sum).toLatin1());
+                order.Status = OrderNew;
+            }
+        }
+    }
+
+    if (FStop.load())
+        return;
+    if (order.Status != OrderAnswered) {
+        FComError.store(true);
+        ClearOrders();
+        order.Status = OrderFailed;
+    }
+    if (FFinishedOrderCB) {
+        const TOrder report = order;
+        runOnMain([&] { FFinishedOrderCB(report); });
+    }
+}
+
+void ConnectWorkerToPort(TDeviceCommThread &worker, TfRS232 &port)
+{
+    worker.SetPort(&port);
+    port.SetLineHandler([&worker](const QByteArray &line) { worker.HandleRXData(line); });
+}

@@ -1,0 +1,142 @@
+// The order worker: one thread that sends one command at a time and waits for its answer.
+//
+// Windows queue orders (through the main window's QueueCommand, which builds them with
+// BuildOrder); the worker takes them first in, first out, has the main thread write each
+// command, waits up to three seconds for an answer line from the line receiver, checks frame
+// and checksum, tries a second time if needed and reports every order it took exactly once,
+// on the main thread. A failed order raises ComError and empties the queue.
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QObject;
+class TfRS232;
+
+// Order status.
+enum TOrderStatus : int {
+    OrderNew = 0,       // not yet written (also after an answer that failed the checksum test)
+    OrderWritten = 1,   // written, answer awaited
+    OrderAnswered = 10, // answered, frame and checksum good, answer in RXData
+    OrderReserved = 11, // nothing produces it; treated like OrderFailed
+    OrderFailed = 14,
+};
+
+// One exchange, copied by value into the queue, out of it and into the report.
+struct TOrder
+{
+    qint32 Status = 0;
+    qint32 Sender = 0;
+    qint32 TXAdr = 0;     // unused
+    qint32 TXTag = 0;
+    qint32 TXStat = 0;    // unused
+    QByteArray TXData;    // the complete command line, checksum and CR LF included
+    qint32 RXAdr = 0;     // unused
+    double RTCount = 0;   // unused
+    QByteArray RXData;    // the accepted answer without its checksum digits (ends with ";")
+    qint32 TXIndex = 0;   // unused
+    qint32 TXCount = 0;   // successful writes (0, 1 or 2)
+};
+Q_DECLARE_METATYPE(TOrder)
+
+// A fresh order for a command text (without the final ";"): Sender, TXTag, TXData = the
+// complete line with ";", checksum and CR LF; everything else zero.
+TOrder BuildOrder(int sender, const QString &commandText, int tag);
+
+using TDeviceCommFinishedOrderCallback = std::function<void(const TOrder &order)>;
+using TDeviceCommDebugMsgCallback = std::function<void(const QString &text)>;
+
+// An auto-reset event: set() wakes one waiter and the event resets when a wait takes it.
+class TAutoResetEvent
+{
+public:
+    void set();
+    void reset();
+    // Waits until set or until abort is true; true when the event was taken.
+    bool wait(const std::atomic<bool> &abort);
+    // Waits at most until the deadline (steady clock); true when the event was taken.
+    bool waitUntil(std::chrono::steady_clock::time_point deadline, const std::atomic<bool> &abort);
+    // Wakes a waiter so that it looks at its abort flag.
+    void wakeAll();
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FCond;
+    bool FSignalled = false;
+};
+
+class TDeviceCommThread
+{
+public:
+    static constexpr int AnswerWindowMs = 3000;
+    static constexpr int Attempts = 2;
+
+    // Construct on the main thread: callbacks, port access and log entries are run on the thread
+    // that constructed the worker, while the worker waits.
+    TDeviceCommThread(TDeviceCommFinishedOrderCallback finishedOrder,
+                      TDeviceCommDebugMsgCallback debugMsg);
+    ~TDeviceCommThread(); // stops and joins the worker; an order in progress is not reported
+
+    TDeviceCommThread(const TDeviceCommThread &) = delete;
+    TDeviceCommThread &operator=(const TDeviceCommThread &) = delete;
+
+    // The port the worker writes through (set before start). Without a port every order fails.
+    void SetPort(TfRS232 *port) { FPort = port; }
+    // Traffic log wiring. The entry is written on the main thread; the check runs on the worker
+    // thread and must be thread-safe (an atomic flag).
+    void SetLog(std::function<void(const QString &sender, const QByteArray &data)> log,
+                std::function<bool()> loggingOn);
+
+    void start();
+    // Wakes the worker, lets it leave whatever it waits for and joins it. Safe to call twice.
+    // Must not be called from inside one of the worker's callbacks.
+    void stop();
+    bool isRunning() const { return FThread.joinable(); }
+
+    void AddOrder(const TOrder &order);
+    void ClearOrders();
+    void HandleRXData(const QByteArray &line);
+
+    int OrderCount() const;
+    bool ComError() const { return FComError.load(); }
+
+private:
+    void execute();
+    void processOrder(TOrder &order);
+    bool runOnMain(const std::function<void()> &step);
+    void Log(const QString &sender, const QByteArray &text);
+
+    std::deque<TOrder> FOrderQueue;
+    bool FOrdersCleared = false;
+    mutable std::mutex FOrderQueueLock;
+    TAutoResetEvent FOrderEvent;
+    TAutoResetEvent FDataEvent;
+    std::atomic<bool> FComError{false};
+    QByteArray FRXData;
+    std::mutex FRXDataLock;
+    TDeviceCommFinishedOrderCallback FFinishedOrderCB;
+    TDeviceCommDebugMsgCallback FDebugMsgCB;
+
+    TfRS232 *FPort = nullptr;
+    std::function<void(const QString &, const QByteArray &)> FLogSink;
+    std::function<bool()> FLoggingOn;
+
+    std::unique_ptr<QObject> FMainContext; // lives on the main thread; steps are posted to it
+    struct Handoff;
+    std::shared_ptr<Handoff> FHandoff;
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+};
+
+// Makes the worker write through the port and the port deliver its lines to the worker.
+void ConnectWorkerToPort(TDeviceCommThread &worker, TfRS232 &port);
