@@ -1,0 +1,81 @@
+#include "inputchecks.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TfEinstellung", text);
+}
+
+} // namespace
+
+QLocale DisplayLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+TCheckResult CheckIntegerText(const QString &text, int minimum, int maximum)
+{
+    TCheckResult r;
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) {
+        r.message = tr("Nur Zeichen \"0123456789-\" möglich");
+        return r;
+    }
+    if (value < minimum) {
+        r.message = tr("Wert muss größer oder gleich %1 sein").arg(minimum);
+        return r;
+    }
+    if (value > maximum) {
+        r.message = tr("Wert muss kleiner oder gleich %1 sein").arg(maximum);
+        return r;
+    }
+    r.ok = true;
+    r.value = value;
+    return r;
+}
+
+TDecimalResult CheckDecimalText(const QString &text, double minimum, double maximum, const QLocale &locale)
+{
+    TDecimalResult r;
+    QLocale strict = locale;
+    strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double wide = strict.toDouble(text.trimmed(), &ok);
+    if (!ok) {
+        r.message = tr("Keine gültige Zahl");
+        return r;
+    }
+    const float value = float(wide);
+    if (value < float(minimum)) {
+        r.message = tr("Wert muss größer oder gleich %1 sein").arg(FormatDecimal(minimum, 2, locale));
+        return r;
+    }
+    if (value > float(maximum)) {
+        r.message = tr("Wert muss kleiner oder gleich %1 sein").arg(FormatDecimal(maximum, 2, locale));
+        return r;
+    }
+    r.ok = true;
+    r.value = value;
+    return r;
+}
+
+QString FormatDecimal(double value, int decimals, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    QString s = plain.toString(value, 'f', decimals);
+    // "-0.0" would look odd for a value that rounds to zero
+    bool allZero = true;
+    for (QChar c : s)
+        if (c.isDigit() && c != QLatin1Char('0'))
+            allZero = false;
+    if (allZero && s.startsWith(plain.negativeSign()))
+        s.remove(0, plain.negativeSign().size());
+    return s;
+}
