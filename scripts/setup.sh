@@ -6,7 +6,8 @@ PKGS=(cmake g++ make pkg-config
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       libquazip1-qt6-dev libgl-dev
       xvfb xauth imagemagick fonts-dejavu-core
-      python3)
+      python3
+      libxlsxwriter-dev)   # benchmark reference only (bench/bench_workbook)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
