@@ -84,6 +84,8 @@ public:
     QStringList DumpTree() const;
     // True when a value node's last editor input was rejected.
     bool HasError(bool recursive = true) const;
+    // Called by a value node after it read its editor (the dialog refreshes its error marks).
+    virtual void UpdateErrorStates() {}
 
     // Builders. A missing parent means the root. Each exists with one caption per language and
     // with a single caption for all languages; each raises for a duplicate identifier.

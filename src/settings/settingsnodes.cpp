@@ -446,6 +446,14 @@ QString TIntegerNode::GetStr(int x, int y) const
 bool TIntegerNode::SetInt(int val, QString &errMsg, int x, int y)
 {
     CheckPosition(x, y);
+    if (!CheckRange(val, errMsg))
+        return false;
+    value = val;
+    return true;
+}
+
+bool TIntegerNode::CheckRange(int val, QString &errMsg) const
+{
     if (val < minVal) {
         errMsg = Msg(smIntTooSmall, {QString::number(minVal)});
         return false;
@@ -454,7 +462,6 @@ bool TIntegerNode::SetInt(int val, QString &errMsg, int x, int y)
         errMsg = Msg(smIntTooLarge, {QString::number(maxVal)});
         return false;
     }
-    value = val;
     return true;
 }
 
@@ -493,6 +500,14 @@ QString TFloatNode::GetStr(int x, int y) const
 bool TFloatNode::SetFloat(double val, QString &errMsg, int x, int y)
 {
     CheckPosition(x, y);
+    if (!CheckRange(val, errMsg))
+        return false;
+    value = val;
+    return true;
+}
+
+bool TFloatNode::CheckRange(double val, QString &errMsg) const
+{
     if (std::isnan(val)) {
         errMsg = Msg(smInvalidFloat);
         return false;
@@ -505,7 +520,6 @@ bool TFloatNode::SetFloat(double val, QString &errMsg, int x, int y)
         errMsg = Msg(smFloatTooLarge, {FormatFixed(maxVal, decimals)});
         return false;
     }
-    value = val;
     return true;
 }
 
@@ -803,6 +817,14 @@ QString TFloatTableNode::GetStr(int x, int y) const
 bool TFloatTableNode::SetFloat(double val, QString &errMsg, int x, int y)
 {
     CheckCell(x, y);
+    if (!CheckCellValue(x, val, errMsg))
+        return false;
+    values[x][y] = val;
+    return true;
+}
+
+bool TFloatTableNode::CheckCellValue(int x, double val, QString &errMsg) const
+{
     if (std::isnan(val)) {
         errMsg = Msg(smInvalidFloat);
         return false;
@@ -815,7 +837,6 @@ bool TFloatTableNode::SetFloat(double val, QString &errMsg, int x, int y)
         errMsg = Msg(smFloatTooLarge, {FormatFixed(maxVals.at(x), decimals)});
         return false;
     }
-    values[x][y] = val;
     return true;
 }
 
@@ -1048,4 +1069,228 @@ void TComPortNode::ReadFromFile(const TIniFile &ini)
     SetLog(ini.readBool(section, QStringLiteral("Log"), defaults.Log));
     values.TimeOut = ini.readInteger(section, QStringLiteral("TimeOut"), defaults.TimeOut);
     values.Interval = ini.readInteger(section, QStringLiteral("Interval"), defaults.Interval);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading the editor frames of the settings dialog. A node parses and checks what its frame
+// holds; OnFrameExit only checks, SaveValue stores what passed. Without a frame both do nothing.
+
+bool ParseFloatInput(const QString &text, double &val)
+{
+    // both separators are taken, whatever the language shows
+    const QString sep = QLocale().decimalPoint();
+    QString t = text.trimmed();
+    t.replace(u'.', sep);
+    t.replace(u',', sep);
+    QLocale loc;
+    loc.setNumberOptions(loc.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = loc.toDouble(t, &ok);
+    if (!ok || std::isnan(v))
+        return false;
+    val = v;
+    return true;
+}
+
+bool ParseIntInput(const QString &text, int &val)
+{
+    return ParseDecimalInt(text.trimmed(), val);
+}
+
+bool TValueNode::FinishRead(bool ok, const QString &errMsg)
+{
+    error = !ok;
+    if (frame)
+        frame->ShowError(ok ? QString() : errMsg);
+    if (TSettings *owner = Owner())
+        owner->UpdateErrorStates();
+    return ok;
+}
+
+bool TStringNode::ReadFrame(QString &val)
+{
+    if (!frame)
+        return false;
+    val = frame->InputText();
+    QString msg;
+    const bool ok = CheckValue(val, msg);
+    return FinishRead(ok, msg);
+}
+
+void TStringNode::SaveValue()
+{
+    QString val;
+    if (!frame || !ReadFrame(val))
+        return;
+    QString msg;
+    SetStr(val, msg, -1, -1);
+}
+
+void TStringNode::OnFrameExit(QObject *)
+{
+    QString val;
+    if (frame)
+        ReadFrame(val);
+}
+
+bool TIntegerNode::ReadFrame(int &val)
+{
+    if (!frame)
+        return false;
+    QString msg;
+    bool ok = ParseIntInput(frame->InputText(), val);
+    if (!ok)
+        msg = Msg(smInvalidInt);
+    else
+        ok = CheckRange(val, msg);
+    return FinishRead(ok, msg);
+}
+
+void TIntegerNode::SaveValue()
+{
+    int val = 0;
+    if (!frame || !ReadFrame(val))
+        return;
+    QString msg;
+    SetInt(val, msg, -1, -1);
+}
+
+void TIntegerNode::OnFrameExit(QObject *)
+{
+    int val = 0;
+    if (frame)
+        ReadFrame(val);
+}
+
+bool TFloatNode::ReadFrame(double &val)
+{
+    if (!frame)
+        return false;
+    const QString text = frame->InputText();
+    QString msg;
+    bool ok = ParseFloatInput(text, val);
+    if (!ok) {
+        msg = Msg(smInvalidFloat);
+    } else {
+        if (text.trimmed() == FormatFixed(value, decimals))
+            val = value;
+        ok = CheckRange(val, msg);
+    }
+    return FinishRead(ok, msg);
+}
+
+void TFloatNode::SaveValue()
+{
+    double val = 0;
+    if (!frame || !ReadFrame(val))
+        return;
+    QString msg;
+    SetFloat(val, msg, -1, -1);
+}
+
+void TFloatNode::OnFrameExit(QObject *)
+{
+    double val = 0;
+    if (frame)
+        ReadFrame(val);
+}
+
+void TBooleanNode::SaveValue()
+{
+    if (!frame)
+        return;
+    QString msg;
+    SetBool(frame->InputBool(), msg, -1, -1);
+}
+
+void TSelectNode::SaveValue()
+{
+    if (!frame)
+        return;
+    QString msg;
+    SetInt(frame->InputInt(), msg, -1, -1);
+}
+
+void TLanguageNode::SaveValue()
+{
+    if (!frame)
+        return;
+    const int lang = frame->InputInt();
+    if (lang < 0)
+        return;
+    QString msg;
+    SetInt(lang, msg, -1, -1);
+}
+
+bool TFloatTableNode::ReadFrame(bool store)
+{
+    if (!frame)
+        return false;
+    frame->ClearHighlights();
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const QString text = frame->InputText(c, r);
+            double v = 0;
+            QString msg;
+            bool ok = ParseFloatInput(text, v);
+            if (!ok) {
+                msg = Msg(smInvalidFloat);
+            } else {
+                if (text.trimmed() == FormatFixed(values.at(c).at(r), decimals))
+                    v = values.at(c).at(r);
+                ok = CheckCellValue(c, v, msg);
+            }
+            if (!ok) {
+                frame->HighlightCell(c, r, true);
+                return FinishRead(false, msg);
+            }
+            if (store)
+                values[c][r] = v;
+            FinishRead(true, QString());
+        }
+    }
+    return true;
+}
+
+void TFloatTableNode::SaveValue()
+{
+    if (frame)
+        ReadFrame(true);
+}
+
+void TFloatTableNode::OnFrameExit(QObject *)
+{
+    if (frame)
+        ReadFrame(false);
+}
+
+bool TComPortNode::ReadFrame(TComPortVals &vals)
+{
+    if (!frame)
+        return false;
+    vals = values;
+    vals.ComPort = frame->InputText(fComPort);
+    if (withBaud)
+        vals.BaudRate = frame->InputText(fBaudRate);
+    vals.Log = frame->InputBool();
+    QStringList msgs;
+    if (!ParseIntInput(frame->InputText(fTimeOut), vals.TimeOut))
+        msgs << Msg(smComInvalidInt, {Msg(smTimeoutLabel)});
+    if (!ParseIntInput(frame->InputText(fInterval), vals.Interval))
+        msgs << Msg(smComInvalidInt, {Msg(smIntervalLabel)});
+    return FinishRead(msgs.isEmpty(), msgs.join(QStringLiteral(", ")));
+}
+
+void TComPortNode::SaveValue()
+{
+    TComPortVals vals;
+    if (frame && ReadFrame(vals))
+        SetValues(vals);
+}
+
+void TComPortNode::OnFrameExit(QObject *)
+{
+    TComPortVals vals;
+    if (frame)
+        ReadFrame(vals);
 }

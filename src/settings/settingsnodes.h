@@ -37,6 +37,12 @@ struct TComPortVals
     bool operator==(const TComPortVals &) const = default;
 };
 
+// Parses a number typed into an editor: every "." and "," counts as the decimal separator of
+// the default locale, so "1,5" and "1.5" give the same value. Surrounding blanks are ignored.
+bool ParseFloatInput(const QString &text, double &val);
+// Parses a decimal integer typed into an editor; surrounding blanks are ignored.
+bool ParseIntInput(const QString &text, int &val);
+
 // Creates the editor frame of a value node (the settings dialog supplies it).
 using TSettingsFrameFactory = std::function<TSettingsFrame *(TValueNode &node, const QString &caption)>;
 
@@ -162,6 +168,11 @@ public:
 
     TSettingsFrame *frame = nullptr;
     bool error = false;
+
+protected:
+    // Ends reading the editor: sets or clears error, shows or hides the message in the frame's
+    // error line and lets the dialog refresh its marks. Returns ok.
+    bool FinishRead(bool ok, const QString &errMsg);
 };
 
 class TSingleValueNode : public TValueNode
@@ -195,6 +206,10 @@ public:
     bool SetStr(const QString &val, QString &errMsg, int x, int y) override;
     // Validates a candidate text; false with the reason in errMsg.
     virtual bool CheckValue(const QString &val, QString &errMsg) const;
+    // Takes the editor's text and checks it (see FinishRead).
+    bool ReadFrame(QString &val);
+    void SaveValue() override;
+    void OnFrameExit(QObject *sender) override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -238,6 +253,12 @@ public:
     int GetInt(int x, int y) const override;
     QString GetStr(int x, int y) const override;
     bool SetInt(int val, QString &errMsg, int x, int y) override;
+    // The range check of SetInt.
+    bool CheckRange(int val, QString &errMsg) const;
+    // Takes the editor's text, parses and checks it (see FinishRead).
+    bool ReadFrame(int &val);
+    void SaveValue() override;
+    void OnFrameExit(QObject *sender) override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -258,6 +279,13 @@ public:
     double GetFloat(int x, int y) const override;
     QString GetStr(int x, int y) const override;
     bool SetFloat(double val, QString &errMsg, int x, int y) override;
+    // The checks of SetFloat.
+    bool CheckRange(double val, QString &errMsg) const;
+    // Takes the editor's text, parses and checks it (see FinishRead). An unchanged text gives
+    // the stored value, so that digits beyond the shown decimals survive a save.
+    bool ReadFrame(double &val);
+    void SaveValue() override;
+    void OnFrameExit(QObject *sender) override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -278,6 +306,8 @@ public:
     bool GetBool(int x, int y) const override;
     QString GetStr(int x, int y) const override;
     bool SetBool(bool val, QString &errMsg, int x, int y) override;
+    // Takes the check box as it is.
+    void SaveValue() override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -297,6 +327,8 @@ public:
     bool SetInt(int val, QString &errMsg, int x, int y) override;
     bool SetStr(const QString &val, QString &errMsg, int x, int y) override;
     void SetLanguage(int lang) override;
+    // Takes the radio group's index or the spinner's number through SetInt.
+    void SaveValue() override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -337,6 +369,8 @@ public:
     bool SetInt(int val, QString &errMsg, int x, int y) override;
     // Takes a language name; false (and errMsg untouched) when no offered language has it.
     bool SetStr(const QString &val, QString &errMsg, int x, int y) override;
+    // Takes the spinner's language ordinal (nothing when no entry is chosen).
+    void SaveValue() override;
 
     void SaveToFile(TIniFile &ini) const override;
     void ReadFromFile(const TIniFile &ini) override;
@@ -391,6 +425,13 @@ public:
     double GetFloat(int x, int y) const override;
     QString GetStr(int x, int y) const override;
     bool SetFloat(double val, QString &errMsg, int x, int y) override;
+    // The range check of SetFloat for a cell of column x.
+    bool CheckCellValue(int x, double val, QString &errMsg) const;
+    // Reads the editor's cells column by column, row by row, and stops at the first rejected
+    // one, which is marked; with store, every accepted cell before it is stored.
+    bool ReadFrame(bool store);
+    void SaveValue() override;
+    void OnFrameExit(QObject *sender) override;
 
     // "count" (one-row tables), "cols", "rows".
     int GetIntP(const QString &path, int x, int y) const override;
@@ -448,6 +489,12 @@ public:
 
     // Replaces all five fields at once (the dialog's editor stores the whole record).
     void SetValues(const TComPortVals &vals);
+    // Takes the editor's five fields; false when time-out or interval is no integer (both
+    // messages joined by ", "). Without withBaud the stored baud rate is kept.
+    bool ReadFrame(TComPortVals &vals);
+    // The whole record or nothing.
+    void SaveValue() override;
+    void OnFrameExit(QObject *sender) override;
     // A flag that follows the Log field from now on, readable from another thread.
     void SetLogMirror(std::atomic<bool> *mirror);
 
