@@ -32,6 +32,14 @@ TStepEdit::TStepEdit(QWidget *parent) : QWidget(parent)
   setAttribute(Qt::WA_Hover);
 }
 
+TStepEdit::~TStepEdit()
+{
+  // The field loses its focus while we are destroyed and would report editingFinished to a
+  // half-destroyed spinner; cut the line before that happens.
+  disconnect(FEdit, nullptr, this, nullptr);
+  FEdit->removeEventFilter(this);
+}
+
 void TStepEdit::setWrapping(bool wrapping)
 {
   FWrapping = wrapping;

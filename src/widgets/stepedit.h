@@ -13,6 +13,7 @@ class TStepEdit : public QWidget {
 
 public:
   explicit TStepEdit(QWidget *parent = nullptr);
+  ~TStepEdit() override;
 
   QLineEdit *lineEdit() const { return FEdit; }
   // At the end of the list or range, step on to the other end instead of stopping.
