@@ -2,15 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TfEinstellung", text);
-}
-
-} // namespace
-
 QLocale DisplayLocale()
 {
     QLocale locale;
@@ -24,15 +15,15 @@ TCheckResult CheckIntegerText(const QString &text, int minimum, int maximum)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok) {
-        r.message = tr("Nur Zeichen \"0123456789-\" möglich");
+        r.message = QCoreApplication::translate("TfEinstellung", "Nur Zeichen \"0123456789-\" möglich");
         return r;
     }
     if (value < minimum) {
-        r.message = tr("Wert muss größer oder gleich %1 sein").arg(minimum);
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(minimum);
         return r;
     }
     if (value > maximum) {
-        r.message = tr("Wert muss kleiner oder gleich %1 sein").arg(maximum);
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(maximum);
         return r;
     }
     r.ok = true;
@@ -48,16 +39,16 @@ TDecimalResult CheckDecimalText(const QString &text, double minimum, double maxi
     bool ok = false;
     const double wide = strict.toDouble(text.trimmed(), &ok);
     if (!ok) {
-        r.message = tr("Keine gültige Zahl");
+        r.message = QCoreApplication::translate("TfEinstellung", "Keine gültige Zahl");
         return r;
     }
     const float value = float(wide);
     if (value < float(minimum)) {
-        r.message = tr("Wert muss größer oder gleich %1 sein").arg(FormatDecimal(minimum, 2, locale));
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(FormatDecimal(minimum, 2, locale));
         return r;
     }
     if (value > float(maximum)) {
-        r.message = tr("Wert muss kleiner oder gleich %1 sein").arg(FormatDecimal(maximum, 2, locale));
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(FormatDecimal(maximum, 2, locale));
         return r;
     }
     r.ok = true;

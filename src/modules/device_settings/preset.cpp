@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TfEinstellung", text);
-}
-
 bool fieldInt(const QString &answer, int index, int &value)
 {
     return FrameFieldInt(answer, index, value);
@@ -192,15 +187,15 @@ TCheckResult CheckTimeText(const QString &text, int minimumSeconds, int maximumS
 
     TCheckResult r;
     if (invalid) {
-        r.message = tr("Kein gültiger Zeitwert");
+        r.message = QCoreApplication::translate("TfEinstellung", "Kein gültiger Zeitwert");
         return r;
     }
     if (total < minimumSeconds) {
-        r.message = tr("Wert muss größer oder gleich %1 sein").arg(minimumSeconds);
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(minimumSeconds);
         return r;
     }
     if (total > maximumSeconds) {
-        r.message = tr("Wert muss kleiner oder gleich %1 sein").arg(maximumSeconds);
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(maximumSeconds);
         return r;
     }
     r.ok = true;
@@ -216,11 +211,11 @@ bool CheckIntervalTimes(const TPreSet &preset, int limit1, int limit2, QString &
         if (!ch.fIntervalMode || !(ch.sSetFlow > 0.0f) || !(ch.sSetVolume > 0.0f))
             continue;
         if (ch.tRunTime / 2 < limit1 * 60) {
-            message = tr("Probenahmezeit bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
+            message = QCoreApplication::translate("TfEinstellung", "Probenahmezeit bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
             return false;
         }
         if (ch.tSetTime * 60 < ch.tRunTime + limit2 * 60) {
-            message = tr("Probenahmedauer bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
+            message = QCoreApplication::translate("TfEinstellung", "Probenahmedauer bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
             return false;
         }
     }

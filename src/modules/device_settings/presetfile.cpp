@@ -15,11 +15,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TfEinstellung", text);
-}
-
 QString channelKey(const char *name, int channel)
 {
     return QLatin1String(name) + QString::number(channel);
@@ -115,7 +110,7 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
 {
     programs.clear();
     if (!QFileInfo(fileName).isFile()) {
-        error = tr("Datei \"%1\" existiert nicht").arg(QDir::toNativeSeparators(fileName));
+        error = QCoreApplication::translate("TfEinstellung", "Datei \"%1\" existiert nicht").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
     const TIniFile ini(fileName);
@@ -156,34 +151,34 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
 
         QStringList &faults = item.faults;
         if (p.iVolType < 0 || p.iVolType > 2)
-            faults << tr("  Wert für Volumentyp ungütig (%1)").arg(p.iVolType);
+            faults << QCoreApplication::translate("TfEinstellung", "  Wert für Volumentyp ungütig (%1)").arg(p.iVolType);
         QString intervalMessage;
         const bool intervalOk = CheckIntervalTimes(p, limit1, limit2, intervalMessage);
         for (int c = 0; c < 2; ++c) {
             const TPreSetChannel &ch = p.aSet[c];
             const int j = c + 1;
             if (!flowOk[c])
-                faults << tr("  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), flowRaw[c]);
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), flowRaw[c]);
             else if (ch.sSetFlow < 0.0f || ch.sSetFlow > float(PresetLimits::FlowMax))
-                faults << tr("  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetFlow, 2, loc));
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetFlow, 2, loc));
             if (!volumeOk[c])
-                faults << tr("  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), volumeRaw[c]);
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), volumeRaw[c]);
             else if (ch.sSetVolume < 0.0f || ch.sSetVolume > float(PresetLimits::VolumeMax))
-                faults << tr("  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetVolume, 1, loc));
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetVolume, 1, loc));
             const int delaySeconds = IntervalCodeToSeconds(ch.iDelayCode);
             if (delaySeconds < 0 || delaySeconds > PresetLimits::DelayMaxSeconds)
-                faults << tr("  Kanal %1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.iDelayCode));
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.iDelayCode));
             if (ch.fIntervalMode) {
                 const long long setSeconds = (long long)ch.tSetTime * 60;
                 if (setSeconds < minSetTime || setSeconds > PresetLimits::SetTimeMaxSeconds)
-                    faults << tr("  Kanal %1: Vorgabezeit liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.tSetTime));
+                    faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Vorgabezeit liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.tSetTime));
                 else if (!intervalOk)
-                    faults << tr("  Kanal %1: Vorgabezeit ist ungültig: %2 (%3)").arg(QString::number(j), intervalMessage, QString::number(ch.tSetTime));
+                    faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Vorgabezeit ist ungültig: %2 (%3)").arg(QString::number(j), intervalMessage, QString::number(ch.tSetTime));
             }
         }
         // a ";" would split the program write into extra fields
         if (p.strBez.contains(QLatin1Char(';')))
-            faults << tr("  Bezeichnung darf kein \";\" enthalten (%1)").arg(p.strBez);
+            faults << QCoreApplication::translate("TfEinstellung", "  Bezeichnung darf kein \";\" enthalten (%1)").arg(p.strBez);
 
         programs.append(item);
     }
@@ -192,7 +187,7 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
 
 QString PresetImportReport(const TPresetImport &program)
 {
-    QString text = tr("Voreinstellprogramm Nummer %1 konnte nicht importiert werden:").arg(program.number);
+    QString text = QCoreApplication::translate("TfEinstellung", "Voreinstellprogramm Nummer %1 konnte nicht importiert werden:").arg(program.number);
     for (const QString &line : program.faults)
         text += QLatin1Char('\n') + line;
     return text;

@@ -1,0 +1,253 @@
+// Record read-out of 64 records against the simulated pump paced at 115200 baud 8N2, through the
+// real serial port and order worker: measured time / wire-time lower bound (every byte of both
+// directions x 11 bit times / 115200). Measured twice: the read-out state machine alone, and the
+// sampling data window (list and details built at the end).
+#include "families/records.h"
+#include "link/devicecomm.h"
+#include "link/frame.h"
+#include "link/rs232.h"
+#include "probedaten.h"
+#include "recordreadout.h"
+#include "settings/settings.h"
+#include "shell/shellinterface.h"
+#include "simserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Records = 64;
+constexpr int Repeats = 5;
+
+// The main window's part of the link, reduced to what a read-out asks of it.
+class BenchShell : public IShell
+{
+public:
+    std::function<void(int status, int tag, const QString &data)> route;
+    SimServer sim;
+    TfRS232 port;
+    std::unique_ptr<TDeviceCommThread> worker;
+    TDeviceInfo info;
+    TSettings settings;
+    int failed = 0;
+    int answered = 0;
+
+    bool start()
+    {
+        if (!sim.start() || !port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
+            return false;
+        worker = std::make_unique<TDeviceCommThread>(
+            [this](const TOrder &o) {
+                if (o.Status != OrderAnswered)
+                    ++failed;
+                ++answered;
+                if (route)
+                    route(o.Status, o.TXTag, QString::fromLatin1(o.RXData));
+            },
+            [](const QString &) {});
+        ConnectWorkerToPort(*worker, port);
+        worker->start();
+        info.DeviceOnline = true;
+        info.SerialNumber = sim.device().identity().serialNumber;
+        info.FirmwareMajor = 2;
+        info.FirmwareMinor = 4;
+        return true;
+    }
+    ~BenchShell() override
+    {
+        if (worker)
+            worker->stop();
+        port.OpenPort(QString());
+        sim.stop();
+    }
+
+    void QueueCommand(int sender, const QString &text, int tag) override { worker->AddOrder(BuildOrder(sender, text, tag)); }
+    int OrderCount() const override { return worker->OrderCount(); }
+    void ReportMessage(const QString &, bool) override {}
+    void ReportColoredMessage(const QString &, const QColor &) override {}
+    void ReportInfo(const QString &) override {}
+    const TDeviceInfo &DeviceInfo() const override { return info; }
+    TDeviceInfo &MutableDeviceInfo() override { return info; }
+    TSettings &Settings() override { return settings; }
+    bool ServiceMode() const override { return false; }
+    void SetClientOpen(int, bool) override {}
+    void BlockLink() override {}
+    bool LinkBlocked() const override { return false; }
+    void ConnectToConfiguredPort() override {}
+    void SetOnOffline(bool) override {}
+    void ShowDeviceState() override {}
+    void SetOnlinePanel(bool) override {}
+    TfRS232 *SerialPort() override { return &port; }
+};
+
+bool RunUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+double WireSeconds(qint64 bytes)
+{
+    return double(bytes) * SimServer::BitsPerByte / SimServer::BaudRate;
+}
+
+double Median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+struct Run
+{
+    double seconds = -1;
+    qint64 bytes = 0;
+    int records = 0;
+    int exchanges = 0;
+};
+
+// One read-out from the load command to its end; start() begins it, finished() tells the end.
+Run Measure(BenchShell &shell, const std::function<void()> &start, const std::function<bool()> &finished,
+            const std::function<int()> &recordsRead)
+{
+    Run run;
+    const qint64 before = shell.sim.bytesReceived() + shell.sim.bytesSent();
+    shell.answered = 0;
+    QElapsedTimer t;
+    t.start();
+    start();
+    if (!RunUntil(finished, 120000))
+        return run;
+    run.seconds = t.nsecsElapsed() / 1e9;
+    // the last answer's bytes are counted by the simulator when they left; give it a moment
+    RunUntil([] { return false; }, 20);
+    run.bytes = shell.sim.bytesReceived() + shell.sim.bytesSent() - before;
+    run.records = recordsRead();
+    run.exchanges = shell.answered;
+    return run;
+}
+
+void Report(const char *what, const QList<Run> &runs)
+{
+    QList<double> ratios;
+    for (const Run &r : runs)
+        if (r.seconds > 0)
+            ratios << r.seconds / WireSeconds(r.bytes);
+    if (ratios.isEmpty()) {
+        std::printf("    %-28s: failed\n", what);
+        return;
+    }
+    const Run &last = runs.last();
+    for (const Run &r : runs)
+        if (r.records > 0 && r.records != Records)
+            std::printf("    %-28s: a run read %d records instead of %d\n", what, r.records, Records);
+    std::printf("    %-28s: %d exchanges, %lld bytes both ways, wire-time bound %.1f ms, measured %.1f ms\n", what,
+                last.exchanges, (long long)last.bytes, WireSeconds(last.bytes) * 1e3, last.seconds * 1e3);
+    std::printf("    %-28s  measured / wire time: best %.3f, median %.3f\n", "",
+                *std::min_element(ratios.begin(), ratios.end()), Median(ratios));
+    // What the program, the pseudo-terminal and the scheduler add to each of the exchanges.
+    std::printf("    %-28s  time beyond the wire per exchange: %.0f us\n", "",
+                (last.seconds - WireSeconds(last.bytes)) / qMax(1, last.exchanges) * 1e6);
+}
+
+// The reference: the same exchanges through the bare port, each command written as soon as the
+// previous answer line is in (no order worker, no parsing, no window).
+Run BarePort(BenchShell &shell, const QStringList &commands)
+{
+    Run run;
+    int sent = 0, received = 0;
+    const qint64 before = shell.sim.bytesReceived() + shell.sim.bytesSent();
+    auto sendNext = [&] { shell.port.SendRaw(BuildCommandLine(commands.at(sent++))); };
+    shell.port.SetLineHandler([&](const QByteArray &) {
+        ++received;
+        if (sent < commands.size())
+            sendNext();
+    });
+    QElapsedTimer t;
+    t.start();
+    sendNext();
+    const bool ok = RunUntil([&] { return received >= commands.size(); }, 120000);
+    run.seconds = ok ? t.nsecsElapsed() / 1e9 : -1;
+    RunUntil([] { return false; }, 20);
+    run.bytes = shell.sim.bytesReceived() + shell.sim.bytesSent() - before;
+    run.exchanges = received;
+    ConnectWorkerToPort(*shell.worker, shell.port);
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    BenchShell shell;
+    if (!shell.start()) {
+        std::printf("cannot open the simulator: %s\n", qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
+        return 1;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
+        shell.sim.device().faults().paced = true;
+        shell.sim.device().family<SimRecordsFamily>()->setRecords(SimRecordsFamily::MakeRecords(Records, 1, true));
+    }
+
+    TRecordReadout readout(shell, 10);
+    bool done = false;
+    readout.onFinished = [&](int) { done = true; };
+    TfProbedaten window(shell);
+    window.show();
+    window.SetOnOffLine(true);
+
+    // The exchanges of one read-out, for the bare-port reference.
+    QStringList commands;
+    {
+        shell.sim.device().clearReceived();
+        shell.route = [&](int st, int tag, const QString &data) { readout.HandleAnswer(st, tag, data); };
+        Measure(shell, [&] { readout.Load(); }, [&] { return done; }, [] { return 0; });
+        commands = shell.sim.device().receivedLog();
+    }
+
+    QList<Run> plain, windowed, bare;
+    for (int r = 0; r < Repeats; ++r) {
+        bare << BarePort(shell, commands);
+        shell.route = [&](int st, int tag, const QString &data) { readout.HandleAnswer(st, tag, data); };
+        done = false;
+        plain << Measure(
+            shell, [&] { readout.Load(); }, [&] { return done; }, [&] { return int(readout.Records.size()); });
+
+        shell.route = [&](int st, int tag, const QString &data) { window.RXData(st, tag, data); };
+        window.Readout().LastEnding = -1;
+        windowed << Measure(
+            shell, [&] { window.btnLoadClick(); }, [&] { return window.Readout().LastEnding >= 0; },
+            [&] { return int(window.Records().size()); });
+    }
+    std::printf("Read-out of %d records at 115200 baud 8N2 (GDC, 7 device-information reads, 3 GDR per record; "
+                "%d runs each, last run shown in full), %d failed orders\n", Records, Repeats, shell.failed);
+    Report("bare port (reference)", bare);
+    Report("read-out state machine", plain);
+    Report("sampling data window", windowed);
+    QList<double> vsBare;
+    for (int r = 0; r < Repeats; ++r)
+        if (bare[r].seconds > 0 && windowed[r].seconds > 0)
+            vsBare << windowed[r].seconds / bare[r].seconds;
+    if (!vsBare.isEmpty())
+        std::printf("    window / bare port, same run  : best %.3f, median %.3f\n",
+                    *std::min_element(vsBare.begin(), vsBare.end()), Median(vsBare));
+    return 0;
+}
