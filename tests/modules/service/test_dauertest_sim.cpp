@@ -1,0 +1,133 @@
+// The long-time test against the simulated pump: the real serial port on a pseudo-terminal, the
+// real order worker, the simulator's pump and valve model with a sticking drive as a fault.
+#include "dauertest.h"
+#include "recordingshell.h"
+
+#include "families/valvetest.h"
+#include "link/devicecomm.h"
+#include "link/frame.h"
+#include "link/rs232.h"
+#include "settings/settings.h"
+#include "simserver.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class LinkedShell : public RecordingShell
+{
+public:
+    SimServer sim;
+    TfRS232 port;
+    std::unique_ptr<TDeviceCommThread> worker;
+    TQorForm *window = nullptr;
+
+    bool start()
+    {
+        if (!sim.start())
+            return false;
+        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
+            return false;
+        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); }, [](const QString &) {});
+        ConnectWorkerToPort(*worker, port);
+        worker->start();
+        info.FirmwareMajor = 2;
+        info.DeviceOnline = true;
+        return true;
+    }
+    ~LinkedShell() override
+    {
+        if (worker)
+            worker->stop();
+        port.OpenPort(QString());
+        sim.stop();
+    }
+    void QueueCommand(int sender, const QString &text, int tag) override
+    {
+        RecordingShell::QueueCommand(sender, text, tag);
+        worker->AddOrder(BuildOrder(sender, text, tag));
+    }
+    void finished(const TOrder &order)
+    {
+        if (window && order.Sender == window->ClientID())
+            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
+    }
+};
+
+} // namespace
+
+class TestDauertestSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
+    void run_data();
+    void run();
+};
+
+void TestDauertestSim::run_data()
+{
+    QTest::addColumn<bool>("stickFirst");
+    QTest::newRow("both valves good") << false;
+    QTest::newRow("channel 1 sticks") << true;
+}
+
+void TestDauertestSim::run()
+{
+    QFETCH(bool, stickFirst);
+    QTemporaryDir dir;
+    LinkedShell shell;
+    QVERIFY(shell.start());
+    TSettings &s = shell.settings;
+    s.SetStr(QStringLiteral("Paths/Log"), dir.path());
+    s.SetStr(QStringLiteral("ControlTest/File"), QStringLiteral("simrun"));
+    s.SetInt(QStringLiteral("ControlTest/Cycles"), 2);
+    s.SetInt(QStringLiteral("ControlTest/WaitTime"), 2);
+    s.SetFloat(QStringLiteral("ControlTest/FlowLimitClose"), 0.2);
+    s.SetFloat(QStringLiteral("ControlTest/FlowLimitOpen"), 0.5);
+    s.SetInt(QStringLiteral("ControlTest/PumpSetValue"), 200);
+    s.SetFloat(QStringLiteral("ControlTest/BufferLimit"), 100);
+    if (stickFirst) {
+        std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
+        shell.sim.device().family<SimValveTestFamily>()->setStuck(shell.sim.device(), 0, true);
+    }
+
+    TfDauertest w(shell);
+    shell.window = &w;
+    w.show();
+    QTest::qWait(500); // the valve positions arrive
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnTeststart")), Qt::LeftButton);
+    QElapsedTimer t;
+    t.start();
+    do {
+        w.TimerEvent(50);
+        QTest::qWait(50);
+    } while (w.Machine().Step != 0 && t.elapsed() < 60000);
+    QCOMPARE(w.Machine().Step, 0);
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("panTestStatus"))->text(), QStringLiteral("Testende erreicht"));
+    QCOMPARE(w.Machine().Channel[0].Status, stickFirst ? 1 : 0);
+    QCOMPARE(w.Machine().Channel[1].Status, 0);
+    QCOMPARE(w.Machine().Channel[1].Moves, 2);
+    QCOMPARE(shell.commandTexts().last(), QStringLiteral("SMW;0"));
+
+    QFile log(w.LogFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines.last().endsWith(QStringLiteral(";Testende erreicht")));
+    int data = 0;
+    for (const QString &l : lines)
+        if (l.count(QLatin1Char(';')) == 13 && !l.contains(QStringLiteral("Zyklus1")))
+            ++data;
+    QCOMPARE(data, 2);
+    // The pump is off again in the device.
+    QVERIFY(QTest::qWaitFor([&] { return shell.sim.device().receivedLog().join(QLatin1Char('\n')).contains(QStringLiteral("SMW;0")); }, 5000));
+}
+
+QTEST_MAIN(TestDauertestSim)
+#include "test_dauertest_sim.moc"
