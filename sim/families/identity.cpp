@@ -36,7 +36,7 @@ public:
                            QString::number(id.alarmPower)});
             return true;
         }
-        if (code == QLatin1String("GIO")) {
+        if (code == QLatin1String("GIO") && fields.size() < 2) {
             // TIO: run time, two values the program does not show, total volume
             answer = Join({QStringLiteral("TIO"), id.runTime, QStringLiteral("0"), QStringLiteral("0"),
                            QString::number(id.totalVolume)});

@@ -1,0 +1,148 @@
+#include "tcrunner.h"
+
+#include "link/frame.h"
+
+namespace {
+
+bool Token(const QString &line, int number, QString &token)
+{
+    int index = number;
+    return GetField(line, QStringLiteral("@"), token, index);
+}
+
+} // namespace
+
+QList<T_KONFDATA> TTcRunner::ParseDefinition(const QStringList &lines, QList<TKonfParseError> *errors,
+                                             QList<int> *complete)
+{
+    QList<T_KONFDATA> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        out.append(T_KONFDATA());
+        if (line.isEmpty())
+            continue;
+        T_KONFDATA &rec = out.last();
+        QString token;
+        int badToken = 0;
+        if (!Token(line, 1, token)) {
+            badToken = 1;
+        } else {
+            rec.sRequest = token.trimmed();
+            if (token.startsWith(QLatin1Char('#')))
+                continue; // comment
+            if (!Token(line, 2, token)) {
+                badToken = 2;
+            } else {
+                rec.sWrite = token;
+                bool ok = false;
+                const int from = Token(line, 3, token) ? token.trimmed().toInt(&ok) : 0;
+                if (!ok) {
+                    badToken = 3;
+                } else {
+                    rec.iFromTok = from;
+                    if (complete)
+                        complete->append(i);
+                }
+            }
+        }
+        if (badToken && errors)
+            errors->append({badToken, i + 1, line});
+    }
+    return out;
+}
+
+QString TTcRunner::ExpandLine(const QString &line, const QDateTime &now)
+{
+    if (line.contains(QStringLiteral("§TIME§")))
+        return QStringLiteral("SST;") + now.time().toString(QStringLiteral("HH:mm:ss"));
+    if (line.contains(QStringLiteral("§DATE§")))
+        return QStringLiteral("SSD;") + now.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return line.trimmed();
+}
+
+bool TTcRunner::Start(Mode mode)
+{
+    if (FRunning)
+        return false;
+    const int count = mode == Mode::Transfer ? int(lines.size()) : int(records.size());
+    if (count == 0)
+        return false;
+    FMode = mode;
+    FPosition = 0;
+    FCount = count;
+    FRunning = true;
+    FAbort = false;
+    FReady = true;
+    FAwaited = -1;
+    return true;
+}
+
+void TTcRunner::setLine(int index, const QString &text)
+{
+    while (lines.size() <= index)
+        lines.append(QString());
+    lines[index] = text;
+    if (lineChanged)
+        lineChanged(index, text);
+}
+
+void TTcRunner::Step(bool online)
+{
+    if (!FRunning)
+        return;
+    if (FReady && online && FPosition < FCount) {
+        QString text = (FMode == Mode::Transfer ? lines.value(FPosition) : records.at(FPosition).sRequest).trimmed();
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('#'))) {
+            if (FMode == Mode::Readout && text.startsWith(QLatin1Char('%'))) {
+                setLine(FPosition, records.at(FPosition).sWrite.trimmed());
+            } else {
+                text = ExpandLine(text, clock());
+                FAwaited = FPosition;
+                FReady = false;
+                if (queueCommand)
+                    queueCommand(text, FPosition);
+                if (progress)
+                    progress(FPosition + 1, FCount);
+            }
+        }
+        ++FPosition;
+    }
+    if (FPosition >= FCount || FAbort) {
+        FRunning = false;
+        if (finished)
+            finished(FAbort);
+    }
+}
+
+void TTcRunner::Answer(int status, int tag, const QString &data)
+{
+    if (FAwaited < 0 || tag != FAwaited)
+        return;
+    if (status != 10) {
+        FAbort = true;
+        if (failed)
+            failed(tag, lines.value(tag), data);
+        return;
+    }
+    FReady = true;
+    if (FMode == Mode::Transfer) {
+        if (answered)
+            answered(tag, lines.value(tag), data);
+        return;
+    }
+    if (tag >= records.size())
+        return;
+    T_KONFDATA &rec = records[tag];
+    if (rec.iFromTok <= 0)
+        return;
+    QString rest;
+    int index = -rec.iFromTok;
+    if (!GetField(data, QStringLiteral(";"), rest, index)) {
+        FAbort = true;
+        if (invalidAnswer)
+            invalidAnswer(tag);
+        return;
+    }
+    rec.sVal = rest;
+    setLine(tag, QStringLiteral("%1;%2").arg(rec.sWrite, rest));
+}

@@ -1,0 +1,81 @@
+// The text-configuration runner: sends the lines of a command file one at a time, or asks the
+// device the requests of a read-out definition and turns the answers into command lines.
+// No widgets: the window binds the hooks to its controls and the shell.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One line of a read-out definition: request@write@fromToken.
+struct T_KONFDATA
+{
+    QString sRequest = QStringLiteral(" "); // sent to read the value ("#": comment, "%": nothing sent)
+    QString sWrite;                          // start of the write command (for "%": the whole line)
+    int iFromTok = 0;                        // answer field from which the values are taken, <= 0: unused
+    QString sVal;                            // the values taken from the answer
+};
+
+// A faulty definition line: which token, which line (1-based) and its text.
+struct TKonfParseError
+{
+    int token;
+    int lineNumber;
+    QString line;
+};
+
+class TTcRunner
+{
+public:
+    enum class Mode { Transfer, Readout };
+
+    // Parses a read-out definition, one record per line (empty and faulty lines included).
+    // Complete lines are listed in infos by their index, faulty lines in errors.
+    static QList<T_KONFDATA> ParseDefinition(const QStringList &lines, QList<TKonfParseError> *errors = nullptr,
+                                             QList<int> *complete = nullptr);
+
+    // The line as it goes out: "§TIME§" anywhere makes it "SST;hh:mm:ss", else "§DATE§" makes
+    // it "SSD;dd.MM.yyyy"; every other line is sent trimmed.
+    static QString ExpandLine(const QString &line, const QDateTime &now);
+
+    // Hooks to the window.
+    std::function<void(const QString &text, int tag)> queueCommand;
+    std::function<void(int current, int count)> progress;        // a line was sent (1-based)
+    std::function<void(bool aborted)> finished;                  // the run ended
+    std::function<void(int tag, const QString &line, const QString &answer)> answered; // transfer answer
+    std::function<void(int tag, const QString &line, const QString &received)> failed; // failed order
+    std::function<void(int index)> invalidAnswer;                // read-out answer too short
+    std::function<void(int index, const QString &line)> lineChanged; // a list line was replaced
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
+    // The list lines (memK); the read-out replaces lines in place.
+    QStringList lines;
+    // The records of the last parsed definition.
+    QList<T_KONFDATA> records;
+
+    // Starts a run; false when there is nothing to process or a run is going on.
+    bool Start(Mode mode);
+    // One step of a running run (the window's timer tick).
+    void Step(bool online);
+    // The answer of an order of this window.
+    void Answer(int status, int tag, const QString &data);
+
+    bool Running() const { return FRunning; }
+    Mode CurrentMode() const { return FMode; }
+    int Position() const { return FPosition; }
+    int Count() const { return FCount; }
+    int AwaitedLine() const { return FAwaited; }
+
+private:
+    void setLine(int index, const QString &text);
+
+    Mode FMode = Mode::Transfer;
+    int FPosition = 0;
+    int FCount = 0;
+    bool FRunning = false;
+    bool FReady = true;
+    bool FAbort = false;
+    int FAwaited = -1;
+};
