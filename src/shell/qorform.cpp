@@ -4,6 +4,8 @@
 #include "settings/settings.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -75,10 +77,36 @@ void TQorForm::DoShow()
         const int wd = s.GetInt(base + QStringLiteral("Width"));
         const int top = s.GetInt(base + QStringLiteral("Top"));
         const int left = s.GetInt(base + QStringLiteral("Left"));
-        if (h > 0 && wd > 0)
-            w->resize(wd, h);
+        if (h > 0 && wd > 0) {
+            // a stored size below what the window's layout needs (the catalog's 200 x 100 on a
+            // first start) would cut its controls off
+            const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+            w->resize(qMax(wd, least.width()), qMax(h, least.height()));
+        }
         if (top >= 0 && left >= 0 && (top > 0 || left > 0))
             w->move(left, top);
+        // a window of its own (not a child window) stays on the screen it was last on
+        if (w->isWindow()) {
+            QScreen *scr = QGuiApplication::screenAt(w->geometry().center());
+            if (!scr)
+                scr = QGuiApplication::primaryScreen();
+            if (scr) {
+                const QRect avail = scr->availableGeometry();
+                QRect g = w->frameGeometry();
+                g.setWidth(qMin(g.width(), avail.width()));
+                g.setHeight(qMin(g.height(), avail.height()));
+                if (g.right() > avail.right())
+                    g.moveRight(avail.right());
+                if (g.bottom() > avail.bottom())
+                    g.moveBottom(avail.bottom());
+                if (g.left() < avail.left())
+                    g.moveLeft(avail.left());
+                if (g.top() < avail.top())
+                    g.moveTop(avail.top());
+                if (g.topLeft() != w->frameGeometry().topLeft())
+                    w->move(g.topLeft());
+            }
+        }
     } catch (const TSettingsError &) {
         // a settings tree without window positions (tests) leaves the design size
     }

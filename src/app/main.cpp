@@ -1,0 +1,79 @@
+// sorvex: the PC service and read-out program of the Sorvex sampling pump.
+//
+//   sorvex [Service] [-C settings.ini | -Csettings.ini] [--demo[=alarm]]
+//
+// --demo starts a simulated pump on a pseudo-terminal inside the program and connects to it;
+// the configured port in the settings file stays as it is.
+#include "shell/dialogs.h"
+#include "shell/mainwindow.h"
+#include "shell/termsignal.h"
+
+#include "simserver.h"
+#include "families/demo.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Sorvex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SORVEX_VERSION));
+    QApplication::setWindowIcon(SorvexIcon());
+
+    const QStringList args = app.arguments().mid(1);
+    QString demoScenario;
+    bool demo = false;
+    for (const QString &a : args) {
+        if (a == QLatin1String("--demo")) {
+            demo = true;
+            demoScenario = QStringLiteral("demo");
+        } else if (a.startsWith(QLatin1String("--demo="))) {
+            demo = true;
+            demoScenario = a.mid(7);
+        }
+    }
+
+    std::unique_ptr<SimServer> sim;
+    if (demo) {
+        sim = std::make_unique<SimServer>();
+        auto *family = sim->device().family<SimDemoFamily>();
+        if (!family) {
+            std::fprintf(stderr, "sorvex: the simulated pump has no demo scenarios (families: %s)\n",
+                         qPrintable(SimDevice::familyNames().join(QStringLiteral(", "))));
+            return 2;
+        }
+        if (!family->setScenario(sim->device(), demoScenario)) {
+            std::fprintf(stderr, "sorvex: unknown demo scenario \"%s\" (known: %s)\n", qPrintable(demoScenario),
+                         qPrintable(SimDemoFamily::scenarioNames().join(QStringLiteral(", "))));
+            return 2;
+        }
+        if (!sim->start()) {
+            QMessageBox::critical(nullptr, QStringLiteral("Sorvex"),
+                                  QCoreApplication::translate("main", "Das simulierte Gerät kann nicht gestartet werden:\n%1")
+                                      .arg(sim->lastError()));
+            return 1;
+        }
+    }
+
+    TForm1 w(args);
+    if (sim)
+        w.SetPortOverride(sim->portName());
+
+    TTermSignalWatcher termSignals;
+    QObject::connect(&termSignals, &TTermSignalWatcher::terminationRequested, &w, [&w](int) {
+        if (w.isVisible())
+            w.CloseWithoutQuestion();
+        else
+            QCoreApplication::quit();
+    });
+
+    w.show();
+    const int rc = app.exec();
+    if (sim)
+        sim->stop();
+    return w.StartupRefused() ? 1 : rc;
+}

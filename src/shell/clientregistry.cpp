@@ -1,0 +1,40 @@
+#include "clientregistry.h"
+
+#include <array>
+
+namespace {
+constexpr int kClientCount = 13;
+
+// Function-local so that registrations from static initialisers of other libraries find it built.
+std::array<TClientWindowFactory, kClientCount> &Factories()
+{
+    static std::array<TClientWindowFactory, kClientCount> factories;
+    return factories;
+}
+} // namespace
+
+bool RegisterClientWindow(int clientId, TClientWindowFactory factory)
+{
+    if (clientId < 0 || clientId >= kClientCount)
+        return false;
+    Factories()[clientId] = std::move(factory);
+    return true;
+}
+
+void UnregisterClientWindow(int clientId)
+{
+    if (clientId >= 0 && clientId < kClientCount)
+        Factories()[clientId] = nullptr;
+}
+
+TClientWindowFactory ClientWindowFactory(int clientId)
+{
+    if (clientId < 0 || clientId >= kClientCount)
+        return {};
+    return Factories()[clientId];
+}
+
+bool HasClientWindow(int clientId)
+{
+    return bool(ClientWindowFactory(clientId));
+}

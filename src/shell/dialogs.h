@@ -1,0 +1,54 @@
+// The shell's two small dialogs: the warning before the adjustment window and the about box.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+// The program's icon (our plain logo), for the application's windows.
+QIcon SorvexIcon();
+
+class QLabel;
+class QPushButton;
+
+// Modal warning; Yes (Accepted) only through "Ich kenne das Risiko - Formular öffnen".
+class TfWarn : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfWarn(QWidget *parent = nullptr);
+    void Retranslate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *FHeading;
+    QLabel *FText;
+    QPushButton *FOk;
+    QPushButton *FCancel;
+};
+
+// The about box: program name, purpose, version and the maker's address.
+class TFormAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormAbout(QWidget *parent = nullptr);
+    void SetVersion(const QString &version) { FVersionText = version; Retranslate(); }
+    void Retranslate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString FVersionText;
+    QLabel *FLogo;
+    QLabel *FName;
+    QLabel *FPurpose;
+    QLabel *FVersion;
+    QLabel *FNotice;
+    QLabel *FMaker;
+    QPushButton *FClose;
+};

@@ -1,0 +1,148 @@
+#include "monitorlogic.h"
+
+#include "link/frame.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDir>
+
+namespace {
+bool FieldInt(const QString &data, int index, int &value)
+{
+    QString f;
+    if (!FrameField(data, index, f))
+        return false;
+    bool ok = false;
+    const int v = f.trimmed().toInt(&ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+} // namespace
+
+bool ParseIdentity(const QString &data, TDeviceInfo &info)
+{
+    info.IntervalLimit1 = 10;
+    info.IntervalLimit2 = 5;
+    bool ok = false;
+    QString code;
+    if (FrameField(data, 1, code) && code == QLatin1String("TID")) {
+        QString version;
+        FrameField(data, 3, version);
+        const QStringList parts = version.trimmed().split(QLatin1Char('.'));
+        bool okMajor = false, okMinor = false, okPatch = false;
+        const int major = parts.value(0).toInt(&okMajor);
+        const int minor = parts.size() > 1 ? parts.value(1).toInt(&okMinor) : 0;
+        const int patch = parts.size() > 2 ? parts.value(2).toInt(&okPatch) : -1;
+        ok = okMajor && okMinor;
+        if (ok) {
+            info.FirmwareMajor = major;
+            info.FirmwareMinor = minor;
+        }
+        info.FirmwarePatch = okPatch ? patch : -1;
+
+        int bits = 0;
+        FieldInt(data, 5, bits);
+        info.LargeMemory = (bits & 1) != 0;
+        int climate = 0;
+        FieldInt(data, 6, climate);
+        info.HasClimate = climate != 0;
+        QString langField;
+        info.LanguageCount = 0;
+        if (FrameField(data, 7, langField))
+            info.LanguageCount = langField.trimmed().toInt();
+        int limit = 0;
+        if (FieldInt(data, 9, limit))
+            info.IntervalLimit1 = limit;
+        if (FieldInt(data, 10, limit))
+            info.IntervalLimit2 = limit;
+    }
+    if (ok) {
+        info.FirmwareNumber = info.FirmwareMajor * 100 + info.FirmwareMinor * 10;
+    } else {
+        info.FirmwareMajor = 0;
+        info.FirmwareMinor = 0;
+        info.FirmwareNumber = 0;
+    }
+    info.FirmwareText = QStringLiteral("%1.%2.%3").arg(info.FirmwareMajor).arg(info.FirmwareMinor).arg(info.FirmwarePatch);
+    return ok;
+}
+
+QStringList AlarmTexts(const TAlarmWords &w)
+{
+    QStringList out;
+    auto add = [&out](const QString &text) { out << QLatin1Char(' ') + text; };
+    if (w.Power & 1)
+        add(QCoreApplication::translate("TForm1", "Akku ist entladen"));
+    if (w.Power & 2)
+        add(QCoreApplication::translate("TForm1", "Störung Pumpenmotor"));
+    if (w.System & 1)
+        add(QCoreApplication::translate("TForm1", "Problem variable Daten"));
+    if (w.System & 2)
+        add(QCoreApplication::translate("TForm1", "Problem mit Probenahmespeicherverwaltung"));
+    if (w.System & 4)
+        add(QCoreApplication::translate("TForm1", "Problem mit den Konfigurationsdaten"));
+    if (w.System & 8)
+        add(QCoreApplication::translate("TForm1", "Problem mit Justagedaten (nicht Sensorjustagen)"));
+    if (w.System & 32)
+        add(QCoreApplication::translate("TForm1", "Drucksensor Vorratsbehälter gestört"));
+    const int channels[2] = {w.Channel1, w.Channel2};
+    for (int ch = 0; ch < 2; ++ch) {
+        if (channels[ch] & 1)
+            add(QCoreApplication::translate("TForm1", "Kanal %1: Justagedaten sind ungültig").arg(ch + 1));
+        if (channels[ch] & 2)
+            add(QCoreApplication::translate("TForm1", "Kanal %1: Strömungssensor ist gestört").arg(ch + 1));
+    }
+    return out;
+}
+
+QString LocalizeDecimal(const QString &text, const QLocale &locale)
+{
+    QString out = text;
+    const QString sep = locale.decimalPoint();
+    out.replace(QLatin1Char(','), sep);
+    out.replace(QLatin1Char('.'), sep);
+    return out;
+}
+
+TCommandLine ParseCommandLine(const QStringList &args)
+{
+    TCommandLine cl;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a.compare(QLatin1String("Service"), Qt::CaseInsensitive) == 0)
+            cl.Service = true;
+        else if (a == QLatin1String("--demo") || a.startsWith(QLatin1String("--demo=")))
+            cl.Demo = true;
+        else if ((a == QLatin1String("-C") || a == QLatin1String("-c")) && i + 1 < args.size())
+            ++i; // the settings file's name follows
+    }
+    return cl;
+}
+
+QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSize &designSize,
+                             const QRect &screen)
+{
+    const int h = height > 180 ? height : designSize.height();
+    const int w = width > 480 ? width : designSize.width();
+    const int y = top < -39 ? screen.top() + (screen.height() - h) / 2 : top;
+    const int x = left < -39 ? screen.left() + (screen.width() - w) / 2 : left;
+    return QRect(x, y, w, h);
+}
+
+QList<int> ReopenableClients(bool serviceModules, bool serviceMode)
+{
+    QList<int> ids{1, 10, 11};
+    if (serviceModules || serviceMode)
+        ids << 3 << 5 << 6 << 12;
+    if (serviceMode)
+        ids << 2 << 7 << 8 << 9;
+    return ids;
+}
+
+bool IsRealPortName(const QString &name)
+{
+    const QString n = name.trimmed();
+    return !n.isEmpty() && n.compare(QLatin1String("Auto"), Qt::CaseInsensitive) != 0
+           && n.compare(QLatin1String("COM0"), Qt::CaseInsensitive) != 0;
+}

@@ -1,0 +1,24 @@
+// The main window's use of the settings unit: the settings object, its file, loading, saving,
+// migration and the settings dialog.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+class TSettings;
+
+// Creates the program's settings object with the whole catalog built.
+std::unique_ptr<TSettings> CreateProgramSettings();
+// Chooses the settings file from the command line (defaultDir when empty: the user's folder),
+// stores it in General/IniFile and returns it.
+QString SelectProgramSettingsFile(TSettings &settings, const QStringList &args, const QString &defaultDir);
+// Takes over an older settings file beside ours; false with the reason when that failed.
+bool MigrateProgramSettings(TSettings &settings, QString *error);
+// Reads the settings file; false with a readable reason when a value did not parse.
+bool LoadProgramSettingsFile(TSettings &settings, QString *error);
+// Writes the settings file; false with the reason.
+bool SaveProgramSettingsFile(TSettings &settings, QString *error);
+// Shows the settings dialog modally; true when the operator saved.
+bool RunProgramSettingsDialog(TSettings &settings, QWidget *parent);

@@ -1,0 +1,121 @@
+// The program as people start it: termination signals close it in order (settings written,
+// traffic log closed), and the demo mode talks to the simulated pump without changing the
+// configured port.
+#include "settings/catalog.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString ReadText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+void WriteText(const QString &path, const QString &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+} // namespace
+
+class TstApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalClosesInOrder_data();
+    void signalClosesInOrder();
+};
+
+void TstApp::signalClosesInOrder_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGTERM in demo mode") << int(SIGTERM) << true;
+}
+
+void TstApp::signalClosesInOrder()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, demo);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("logs")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString ini = dir.filePath(QStringLiteral("app.ini"));
+    // the exit question is on: a signal must close without asking
+    WriteText(ini, QStringLiteral("[settings/General/Com]\nComPort=/nonexistent/ttyApp\nLog=1\n"
+                                  "[settings/General]\nConfirmExit=1\n"
+                                  "[settings/Paths]\nLog=%1\n").arg(dir.filePath(QStringLiteral("logs"))));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{QStringLiteral("-C"), ini};
+    if (demo)
+        args << QStringLiteral("--demo");
+    p.start(QStringLiteral(SORVEX_APP_PATH), args);
+    QVERIFY(p.waitForStarted(5000));
+    const QString lock = dir.filePath(QStringLiteral("runtime/Sorvex-PUMPE.lock"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
+    if (demo) {
+        // talk to the simulated pump until its serial number has come over the link
+        const QDir logDir(dir.filePath(QStringLiteral("logs")));
+        auto logText = [&logDir] {
+            const QStringList logs = logDir.entryList({QStringLiteral("Sorvex_*.txt")});
+            return logs.isEmpty() ? QString() : ReadText(logDir.filePath(logs[0]));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("TIN;SV-DEMO-01;")), 10000);
+    } else {
+        QTest::qWait(500);
+    }
+    QVERIFY(p.state() == QProcess::Running);
+    ::kill(pid_t(p.processId()), signalNumber);
+    QVERIFY2(p.waitForFinished(10000), "the program did not end on the signal");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!QFile::exists(lock)); // the single-instance lock is released
+
+    // the settings were written at the end
+    TSettings s;
+    BuildProgramSettings(s);
+    s.ReadFromFile(ini);
+    const QString text = ReadText(ini);
+    QVERIFY2(text.contains(QLatin1String("[settings/WinPos/Client_0]")), qPrintable(text));
+    QVERIFY(s.GetInt(QStringLiteral("WinPos/Client_0/Width")) > 480);
+    QVERIFY(s.GetInt(QStringLiteral("WinPos/Client_0/Height")) > 180);
+    // the demo's port stays in memory: the file names the configured one
+    QCOMPARE(s.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttyApp"));
+
+    if (demo) {
+        const QStringList logs = QDir(dir.filePath(QStringLiteral("logs"))).entryList({QStringLiteral("Sorvex_*.txt")});
+        QCOMPARE(logs.size(), 1);
+        const QString log = ReadText(dir.filePath(QStringLiteral("logs/") + logs[0]));
+        // the pump answered and the log was closed at the end
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral("DEVICE\\t[0-9:]+\\tTIN;SV-DEMO-01;"))), qPrintable(log.left(1500)));
+        QVERIFY(log.contains(QStringLiteral("Protokollende am ")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstApp)
+#include "tst_app.moc"

@@ -1,0 +1,428 @@
+// The connection and status monitor against the simulated pump on a pseudo-terminal, through the
+// program's real serial code: probing, polling, status display, alarms, link loss and port search.
+#include "shelltest.h"
+
+#include "settings/catalog.h"
+#include "shell/colors.h"
+#include "shell/statuspanels.h"
+#include "shell/sysmeld.h"
+#include "link/rs232.h"
+#include "widgets/bargauge.h"
+#include "widgets/led.h"
+
+#include "simserver.h"
+#include "families/demo.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The simulated pump, a settings file pointing at it and the main window.
+struct Rig
+{
+    QTemporaryDir dir;
+    SimServer sim;
+    QString ini;
+    std::unique_ptr<TestForm1> w;
+
+    bool startSim()
+    {
+        return sim.start(dir.filePath(QStringLiteral("pump")));
+    }
+    void configure(const std::function<void(SimIdentity &)> &f)
+    {
+        std::lock_guard<std::recursive_mutex> lk(sim.device().mutex());
+        f(sim.device().identity());
+    }
+    TestForm1 *startProgram(const QStringList &iniLines)
+    {
+        ini = WriteIni(dir.filePath(QStringLiteral("sorvex.ini")), iniLines);
+        w = std::make_unique<TestForm1>(QStringList{QStringLiteral("-C"), ini});
+        return w.get();
+    }
+    QStringList pumpIni(const QStringList &more = {}) const
+    {
+        return QStringList{QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(sim.portName()),
+                           QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")}
+               + more;
+    }
+    ~Rig()
+    {
+        if (w)
+            w->CloseWithoutQuestion();
+        w.reset();
+        sim.stop();
+    }
+};
+
+QList<qint64> TimesOf(SimDevice &dev, const QString &code)
+{
+    const QStringList log = dev.receivedLog();
+    const QList<qint64> times = dev.receivedTimes();
+    QList<qint64> out;
+    for (int i = 0; i < log.size() && i < times.size(); ++i)
+        if (log[i].section(QLatin1Char(';'), 0, 0) == code)
+            out << times[i];
+    return out;
+}
+
+QStringList LineTexts(TfSysMeld *m)
+{
+    QStringList out;
+    for (const auto &l : m->Lines())
+        out << l.text.mid(20); // without the time stamp
+    return out;
+}
+
+} // namespace
+
+class TstShellMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pollSchedule_data();
+    void pollSchedule();
+    void deviceStateShown();
+    void powerAlarm();
+    void linkLossAndReconnect();
+    void portSearch_data();
+    void portSearch();
+    void trafficLog();
+    void demoTimeline();
+    void demoAlarmAndMessages();
+};
+
+void TstShellMonitor::pollSchedule_data()
+{
+    QTest::addColumn<bool>("climate");
+    QTest::newRow("without climate sensors") << false;
+    QTest::newRow("with climate sensors") << true;
+}
+
+void TstShellMonitor::pollSchedule()
+{
+    QFETCH(bool, climate);
+    Rig rig;
+    QVERIFY(rig.startSim());
+    rig.configure([&](SimIdentity &id) { id.climate = climate; });
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    QCOMPARE(w->DeviceInfo().FirmwareText, QStringLiteral("2.4.1"));
+    QCOMPARE(w->DeviceInfo().HasClimate, climate);
+    QCOMPARE(w->ClimatePanel()->isVisible(), climate);
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelOnline).Text, QStringLiteral("Online"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+
+    // watch the wire for 13 seconds
+    QTest::qWait(13000);
+    SimDevice &dev = rig.sim.device();
+    const QList<qint64> gin = TimesOf(dev, QStringLiteral("GIN"));
+    const QList<qint64> gis = TimesOf(dev, QStringLiteral("GIS"));
+    const QList<qint64> gid = TimesOf(dev, QStringLiteral("GID"));
+    const QList<qint64> gio = TimesOf(dev, QStringLiteral("GIO"));
+    const QList<qint64> gib = TimesOf(dev, QStringLiteral("GIB"));
+    const QList<qint64> gie = TimesOf(dev, QStringLiteral("GIE"));
+    QCOMPARE(gin.size(), 1);
+    // the slow poll is due at once after going online
+    QVERIFY(!gio.isEmpty() && !gib.isEmpty());
+    QVERIFY2(gio.first() - gin.first() < 500, qPrintable(QString::number(gio.first() - gin.first())));
+    QVERIFY(gis.size() >= 11 && gis.size() <= 15);
+    QVERIFY(gio.size() >= 2 && gio.size() <= 4);
+    QCOMPARE(gib.size(), gio.size());
+    QCOMPARE(gie.size(), climate ? gio.size() : 0);
+    auto checkIntervals = [](const QList<qint64> &t, int lo, int hi) {
+        for (int i = 1; i < t.size(); ++i) {
+            const qint64 d = t[i] - t[i - 1];
+            if (d < lo || d > hi)
+                return QStringLiteral("interval %1 ms").arg(d);
+        }
+        return QString();
+    };
+    QString bad = checkIntervals(gis, 850, 1400);
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("GIS ") + bad));
+    // GID: the probe, then one with every GIS
+    const QList<qint64> gidOnline = gid.mid(gid.size() - gis.size());
+    bad = checkIntervals(gidOnline, 850, 1400);
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("GID ") + bad));
+    bad = checkIntervals(gio, 5800, 6700);
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("GIO ") + bad));
+    // every command got its answer: the values are on the screen
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panRunTime"))->text(), QStringLiteral("0123:45"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panVolume"))->text(), QStringLiteral("4567"));
+    QCOMPARE(w->BatteryGauge()->text(), QStringLiteral("7,9 V"));
+    QCOMPARE(w->BatteryGauge()->position(), 80);
+    if (climate) {
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panTemp"))->text(), QStringLiteral("21,5"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panPressure"))->text(), QStringLiteral("1013"));
+    }
+    QVERIFY(w->DeviceInfo().DeviceOnline);
+}
+
+void TstShellMonitor::deviceStateShown()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    rig.configure([](SimIdentity &id) { id.state = 8; });
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Probenahme"), 5000);
+    QCOMPARE(w->StateField()->palette().color(QPalette::Window), SorvexColors::Yellow());
+    QCOMPARE(w->StateField()->palette().color(QPalette::WindowText), SorvexColors::Blue());
+    QVERIFY(w->RunLed()->isVisible());
+    QCOMPARE(w->RunLed()->state(), TLed::State::Blink);
+    QCOMPARE(w->RunLed()->onColor(), SorvexColors::Yellow());
+    rig.configure([](SimIdentity &id) { id.state = 4; });
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 3000);
+    QCOMPARE(w->StateField()->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(w->StateField()->palette().color(QPalette::WindowText), SorvexColors::Green());
+    QVERIFY(!w->RunLed()->isVisible());
+}
+
+void TstShellMonitor::powerAlarm()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 3000);
+    w->SysMeld()->hide();
+    QVERIFY(!w->ErrorPanel()->isVisible());
+    rig.configure([](SimIdentity &id) { id.alarmPower = 1; });
+    QTRY_VERIFY_WITH_TIMEOUT(w->ErrorPanel()->isVisible(), 3000);
+    QVERIFY(w->SysMeld()->isVisible());
+    QVERIFY(w->AlarmLed()->isVisible());
+    QCOMPARE(w->AlarmLed()->onColor(), SorvexColors::Red());
+    QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen"));
+    const TColoredLine last = w->SysMeld()->Lines().last();
+    QCOMPARE(last.text.mid(20), QStringLiteral(" ALARM:  Akku ist entladen"));
+    QCOMPARE(last.color, SorvexColors::Red());
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelMessage).State, spsActive);
+
+    // a change to another alarm set is neither reported nor shown
+    const int lines = w->SysMeld()->LineCount();
+    rig.configure([](SimIdentity &id) { id.alarmChannel1 = 2; });
+    QTest::qWait(2200);
+    QCOMPARE(w->SysMeld()->LineCount(), lines);
+    QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen"));
+
+    // all words 0: acknowledged, the LED goes, the panel stays
+    rig.configure([](SimIdentity &id) { id.alarmPower = 0; id.alarmChannel1 = 0; });
+    QTRY_COMPARE_WITH_TIMEOUT(LineTexts(w->SysMeld()).last(), QStringLiteral("      : Alarm quittiert"), 3000);
+    QCOMPARE(w->SysMeld()->Lines().last().color, QColor(Qt::black));
+    QVERIFY(!w->AlarmLed()->isVisible());
+    QVERIFY(w->ErrorPanel()->isVisible());
+    QTest::mouseDClick(w->ErrorPanel(), Qt::LeftButton);
+    QVERIFY(!w->ErrorPanel()->isVisible());
+}
+
+void TstShellMonitor::linkLossAndReconnect()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QVERIFY(w->SerialPort()->PortIsOpen());
+    const int alarmsBefore = LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM:")).size();
+
+    QElapsedTimer t;
+    t.start();
+    rig.sim.unplug(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->DeviceInfo().DeviceOnline, 2000);
+    const qint64 took = t.elapsed();
+    QVERIFY2(took < 300, qPrintable(QStringLiteral("offline after %1 ms").arg(took)));
+    QVERIFY(!w->SerialPort()->PortIsOpen());
+    for (const char *name : {"panBiStatus", "panSerNr", "panFirmware", "panVolume"})
+        QCOMPARE(w->findChild<QLabel *>(QString::fromLatin1(name))->text(), QStringLiteral("???"));
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelOnline).Text, QStringLiteral("Offline"));
+
+    // while the device is away the port is tried every second; its error is reported once
+    QTest::qWait(3200);
+    QVERIFY(!w->DeviceInfo().DeviceOnline);
+    const int alarmsAfter = LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM:")).size();
+    QVERIFY2(alarmsAfter - alarmsBefore <= 1, qPrintable(LineTexts(w->SysMeld()).join(QLatin1Char('\n'))));
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).State, spsActive);
+
+    rig.sim.device().clearReceived();
+    rig.sim.plugIn();
+    t.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 4000);
+    QVERIFY2(t.elapsed() < 2500, qPrintable(QStringLiteral("online after %1 ms").arg(t.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 3000);
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).State, spsInactive);
+    QCOMPARE(rig.sim.device().receivedLog().value(0), QStringLiteral("GID"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+}
+
+void TstShellMonitor::portSearch_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("vendor");    // 0: none reported
+    QTest::addColumn<int>("product");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Silicon Labs ids") << "CP2102 USB to UART Bridge Controller" << 0x10C4 << 0xEA60 << true;
+    QTest::newRow("description only") << "Silicon Labs CP210x USB to UART Bridge" << 0 << 0 << true;
+    QTest::newRow("other adapter") << "FT232R USB UART" << 0x0403 << 0x6001 << false;
+}
+
+void TstShellMonitor::portSearch()
+{
+    QFETCH(QString, description);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(bool, found);
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=Auto"),
+                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    const QString portName = rig.sim.portName();
+    w->SerialPort()->SetPortSource([=] {
+        QList<TComPortList> ports;
+        TComPortList serial;
+        serial.Port = QStringLiteral("ttyS0");
+        serial.PBeschr = QStringLiteral("ttyS0");
+        ports << serial;
+        TComPortList usb;
+        usb.Port = portName;
+        usb.PBeschr = description;
+        usb.HasVendorId = usb.HasProductId = vendor != 0;
+        usb.VendorId = quint16(vendor);
+        usb.ProductId = quint16(product);
+        ports << usb;
+        return ports;
+    });
+    w->show();
+    QVERIFY(w->SysMeld()->isVisible());
+    QCOMPARE(LineTexts(w->SysMeld()).value(0), QStringLiteral("      : Starte Suche nach Verbindungsport..."));
+    QVERIFY(w->LinkBlocked());
+    const QString foundLine = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(portName);
+    if (found) {
+        QTRY_VERIFY_WITH_TIMEOUT(LineTexts(w->SysMeld()).contains(foundLine), 3000);
+        QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), portName);
+        QVERIFY(!w->LinkBlocked());
+        QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+        QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, portName);
+    } else {
+        QTest::qWait(2500);
+        QVERIFY(!LineTexts(w->SysMeld()).contains(foundLine));
+        QVERIFY(w->LinkBlocked());
+        QVERIFY(!w->DeviceInfo().DeviceOnline);
+        QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
+        QCOMPARE(rig.sim.device().receivedLog(), QStringList());
+    }
+}
+
+void TstShellMonitor::trafficLog()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    const QString oldCwd = QDir::currentPath();
+    QTemporaryDir logDir;
+    QVERIFY(QDir::setCurrent(logDir.path()));
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
+                                     QStringLiteral("Log=1"), QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+                                     QStringLiteral("[settings/Paths]"), QStringLiteral("Log=")});
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    w->CloseWithoutQuestion();
+    rig.w.reset();
+    QDir::setCurrent(oldCwd);
+
+    // the empty log folder became "." and the file lies in the current folder
+    TSettings check;
+    BuildProgramSettings(check);
+    check.ReadFromFile(rig.ini);
+    QCOMPARE(check.GetStr(QStringLiteral("Paths/Log")), QStringLiteral("."));
+    const QStringList logs = QDir(logDir.path()).entryList({QStringLiteral("Sorvex_*.txt")}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QString text = QString::fromLatin1(ReadText(logDir.filePath(logs[0])).toLatin1());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    // one exchange: the command as written, the answer as received
+    const QString gin = lines.filter(QRegularExpression(QStringLiteral("^PC\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tGIN;\\d{5}<CR><LF>$"))).value(0);
+    QVERIFY2(!gin.isEmpty(), qPrintable(text.left(2000)));
+    const int ginAt = lines.indexOf(gin);
+    QVERIFY2(lines.value(ginAt + 1).contains(QRegularExpression(QStringLiteral("^DEVICE\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tTIN;SV123456;\\d{5}$"))),
+             qPrintable(lines.value(ginAt + 1)));
+    QVERIFY(lines.filter(QStringLiteral("Protokollende am ")).size() == 1);
+}
+
+void TstShellMonitor::demoTimeline()
+{
+    // the demo device lives by itself: a sampling run, its messages, an alarm that comes and goes
+    SimDevice dev;
+    auto *demo = dev.family<SimDemoFamily>();
+    QVERIFY(demo);
+    QVERIFY(!demo->setScenario(dev, QStringLiteral("nonsense")));
+    QVERIFY(demo->setScenario(dev, QStringLiteral("demo")));
+    QVERIFY(dev.identity().climate);
+    QList<int> states;
+    QList<int> alarms;
+    for (int ms = 0; ms < 200000; ms += 100) {
+        dev.tick(100);
+        if (states.isEmpty() || states.last() != dev.identity().state)
+            states << dev.identity().state;
+        if (alarms.isEmpty() || alarms.last() != dev.identity().alarmPower)
+            alarms << dev.identity().alarmPower;
+    }
+    QVERIFY2(states.size() >= 4 && states.contains(8) && states.contains(4), qPrintable(QString::number(states.size())));
+    QCOMPARE(alarms.mid(0, 3), (QList<int>{0, 1, 0}));
+    QVERIFY(demo->pendingMessages().contains(QStringLiteral("TIM;Probenahme gestartet;")));
+
+    SimDevice quiet;
+    QVERIFY(quiet.family<SimDemoFamily>()->scenario().isEmpty());
+    const SimIdentity before = quiet.identity();
+    for (int i = 0; i < 300; ++i)
+        quiet.tick(100);
+    QCOMPARE(quiet.identity().state, before.state);
+    QVERIFY(quiet.family<SimDemoFamily>()->pendingMessages().isEmpty());
+}
+
+void TstShellMonitor::demoAlarmAndMessages()
+{
+    Rig rig;
+    auto *demo = rig.sim.device().family<SimDemoFamily>();
+    QVERIFY(demo && demo->setScenario(rig.sim.device(), QStringLiteral("alarm")));
+    QVERIFY(rig.startSim());
+    // demo mode: the simulator's port is used in memory only, the configured port stays
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttyDemo"),
+                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    w->SetPortOverride(rig.sim.portName());
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->ErrorPanel()->isVisible(), 5000);
+    QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen\nKanal 1: Strömungssensor ist gestört"));
+    QVERIFY(LineTexts(w->SysMeld()).contains(QStringLiteral(" ALARM:  Akku ist entladen,  Kanal 1: Strömungssensor ist gestört")));
+    QTRY_VERIFY_WITH_TIMEOUT(w->ClimatePanel()->isVisible(), 3000);
+    // a device message arrives while the program waits for an answer: shown in blue
+    {
+        std::lock_guard<std::recursive_mutex> lk(rig.sim.device().mutex());
+        demo->queueMessage(QStringLiteral("TIM;Probenahme gestartet;"));
+    }
+    // the line as the device sent it, checksum included, without "TIM;"
+    const QRegularExpression expected(QStringLiteral("^      : Pumpe: Probenahme gestartet;\\d{5}$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!LineTexts(w->SysMeld()).filter(expected).isEmpty(),
+                              qPrintable(LineTexts(w->SysMeld()).join(QLatin1Char('\n'))), 3000);
+    for (const auto &l : w->SysMeld()->Lines())
+        if (expected.match(l.text.mid(20)).hasMatch())
+            QCOMPARE(l.color, SorvexColors::Blue());
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, rig.sim.portName());
+    w->CloseWithoutQuestion();
+    TSettings check;
+    BuildProgramSettings(check);
+    check.ReadFromFile(rig.ini);
+    QCOMPARE(check.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttyDemo"));
+}
+
+SHELL_TEST_MAIN(TstShellMonitor)
+#include "tst_shell_monitor.moc"
