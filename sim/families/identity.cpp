@@ -20,7 +20,7 @@ public:
         if (code == QLatin1String("GID")) {
             // TID: hardware, firmware, (unused), option bits, climate, languages, (unused), limits
             answer = Join({QStringLiteral("TID"), QString::number(id.hardware), id.firmware,
-                           QStringLiteral("0"), QString::number(id.optionBits),
+                           QStringLiteral("0"), QString::number(id.optionBits | (id.climate ? 2 : 0)), // bit 1: climate package
                            QString::number(id.climate ? 1 : 0), QString::number(id.languageCount),
                            QStringLiteral("0"), QString::number(id.intervalLimit1),
                            QString::number(id.intervalLimit2)});
