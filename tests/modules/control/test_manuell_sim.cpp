@@ -1,14 +1,10 @@
 // Manual control against the simulated pump: the real serial port on a pseudo-terminal, the real
 // order worker, the simulator's manual-control family on the other side.
 #include "manuell.h"
-#include "recordingshell.h"
+#include "simlinkrig.h"
 
 #include "families/adjustment.h"
 #include "families/manualcontrol.h"
-#include "link/devicecomm.h"
-#include "link/frame.h"
-#include "link/rs232.h"
-#include "simserver.h"
 #include "widgets/colorslider.h"
 #include "widgets/horizontalmeter.h"
 
@@ -17,59 +13,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <functional>
-#include <memory>
-
-namespace {
-
-class LinkedShell : public RecordingShell
-{
-public:
-    SimServer sim;
-    TfRS232 port;
-    std::unique_ptr<TDeviceCommThread> worker;
-    TQorForm *window = nullptr;
-    int outstanding = 0;
-    int failedCount = 0;
-
-    bool start()
-    {
-        if (!sim.start())
-            return false;
-        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
-            return false;
-        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); }, [](const QString &) {});
-        ConnectWorkerToPort(*worker, port);
-        worker->start();
-        info.FirmwareMajor = 2;
-        info.DeviceOnline = true;
-        return true;
-    }
-    ~LinkedShell() override
-    {
-        if (worker)
-            worker->stop();
-        port.OpenPort(QString());
-        sim.stop();
-    }
-    void QueueCommand(int sender, const QString &text, int tag) override
-    {
-        RecordingShell::QueueCommand(sender, text, tag);
-        ++outstanding;
-        worker->AddOrder(BuildOrder(sender, text, tag));
-    }
-    void finished(const TOrder &order)
-    {
-        --outstanding;
-        if (order.Status != OrderAnswered)
-            ++failedCount;
-        if (window && order.Sender == window->ClientID())
-            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
-    }
-    template <class T> T &model() { return *sim.device().family<T>(); }
-};
-
-} // namespace
 
 class TestManuellSim : public QObject
 {
@@ -81,7 +24,7 @@ private slots:
 
 void TestManuellSim::liveValuesFollowPumpAndValve()
 {
-    LinkedShell shell;
+    SimLinkShell shell;
     QVERIFY(shell.start());
     int closed = 0, open = 0;
     {
@@ -95,18 +38,9 @@ void TestManuellSim::liveValuesFollowPumpAndValve()
 
     auto *slider = w.findChild<TColorSlider *>("tbServo0");
     auto *pump = w.findChild<TColorSlider *>("tbPump");
-    auto tickUntil = [&](const std::function<bool()> &done, int timeoutMs) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < timeoutMs) {
-            w.TimerEvent(50);
-            QTest::qWait(50);
-        }
-        return done();
-    };
 
     // The ranges arrive over the wire and free the slider.
-    QVERIFY(tickUntil([&] { return slider->isEnabled(); }, 10000));
+    QVERIFY(shell.tickUntil([&] { return slider->isEnabled(); }, 10000));
     QCOMPARE(w.findChild<QLineEdit *>("eServoMin0")->text(), QString::number(closed));
     QCOMPARE(w.findChild<QLineEdit *>("eServoMax0")->text(), QString::number(open));
 
@@ -121,10 +55,10 @@ void TestManuellSim::liveValuesFollowPumpAndValve()
 
     auto *mbar = w.findChild<QLineEdit *>("eSpeicherMbar");
     auto *flow = w.findChild<QLineEdit *>("eFlowIst0");
-    QVERIFY(tickUntil([&] { return mbar->text().toDouble() > 300 && flow->text().toDouble() > 0.2; }, 15000));
+    QVERIFY(shell.tickUntil([&] { return mbar->text().toDouble() > 300 && flow->text().toDouble() > 0.2; }, 15000));
 
     // What the window shows is what the device has, through the real serial code.
-    QVERIFY(tickUntil([&] { return shell.outstanding == 0; }, 5000));
+    QVERIFY(shell.tickUntil([&] { return shell.outstanding == 0; }, 5000));
     int valvePos = 0;
     {
         std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
@@ -135,7 +69,7 @@ void TestManuellSim::liveValuesFollowPumpAndValve()
     // halves go to the even neighbour (nearbyint in the default rounding mode)
     QCOMPARE(valvePos, closed + int(std::nearbyint(percent * (open - closed) / 100.0)));
     QCOMPARE(w.findChild<QLineEdit *>("ePumpInc")->text(), QString::number(SimManualControlFamily::PumpMaximum));
-    QVERIFY(tickUntil([&] { return w.findChild<QLineEdit *>("eServoPos0")->text() == QString::number(valvePos); }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.findChild<QLineEdit *>("eServoPos0")->text() == QString::number(valvePos); }, 5000));
     QCOMPARE(slider->value(), percent);
     QVERIFY(w.findChild<THorizontalMeter *>("hmFlow0")->value() > 0.2);
     QCOMPARE(shell.failedCount, 0);
@@ -143,7 +77,7 @@ void TestManuellSim::liveValuesFollowPumpAndValve()
     // STOP lets the reservoir fall again.
     const double high = mbar->text().toDouble();
     w.findChild<QPushButton *>("btnStop")->click();
-    QVERIFY(tickUntil([&] { return mbar->text().toDouble() < high / 2; }, 15000));
+    QVERIFY(shell.tickUntil([&] { return mbar->text().toDouble() < high / 2; }, 15000));
     shell.window = nullptr;
 }
 

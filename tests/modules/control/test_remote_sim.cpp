@@ -2,14 +2,10 @@
 // pseudo-terminal, the real order worker, the simulator's display, key and memory families.
 #include "mem.h"
 #include "remote.h"
-#include "recordingshell.h"
+#include "simlinkrig.h"
 
 #include "families/deviceview.h"
 #include "families/memory.h"
-#include "link/devicecomm.h"
-#include "link/frame.h"
-#include "link/rs232.h"
-#include "simserver.h"
 #include "widgets/led.h"
 #include "widgets/roundbutton.h"
 
@@ -18,69 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
-
-namespace {
-
-class LinkedShell : public RecordingShell
-{
-public:
-    SimServer sim;
-    TfRS232 port;
-    std::unique_ptr<TDeviceCommThread> worker;
-    TQorForm *window = nullptr;
-    int failedCount = 0;
-
-    bool start()
-    {
-        if (!sim.start())
-            return false;
-        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
-            return false;
-        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); }, [](const QString &) {});
-        ConnectWorkerToPort(*worker, port);
-        worker->start();
-        info.FirmwareMajor = 2;
-        info.DeviceOnline = true;
-        return true;
-    }
-    ~LinkedShell() override
-    {
-        if (worker)
-            worker->stop();
-        port.OpenPort(QString());
-        sim.stop();
-    }
-    void QueueCommand(int sender, const QString &text, int tag) override
-    {
-        RecordingShell::QueueCommand(sender, text, tag);
-        worker->AddOrder(BuildOrder(sender, text, tag));
-    }
-    void finished(const TOrder &order)
-    {
-        if (order.Status != OrderAnswered)
-            ++failedCount;
-        if (window && order.Sender == window->ClientID())
-            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
-    }
-    template <class T> T &model() { return *sim.device().family<T>(); }
-};
-
-// Ticks the window every 50 ms until done() or the time is up.
-bool TickUntil(TQorForm &w, const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs) {
-        w.TimerEvent(50);
-        QTest::qWait(50);
-    }
-    return done();
-}
-
-} // namespace
 
 class TestControlSim : public QObject
 {
@@ -92,7 +25,7 @@ private slots:
 
 void TestControlSim::deviceViewFollowsKeys()
 {
-    LinkedShell shell;
+    SimLinkShell shell;
     QVERIFY(shell.start());
     {
         std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
@@ -101,37 +34,37 @@ void TestControlSim::deviceViewFollowsKeys()
     TfRemote w(shell);
     shell.window = &w;
     w.show();
-    QVERIFY(TickUntil(w, [&] { return w.DisplayLine(0) == QLatin1String("Sorvex"); }, 10000));
+    QVERIFY(shell.tickUntil([&] { return w.DisplayLine(0) == QLatin1String("Sorvex"); }, 10000));
     QCOMPARE(w.DisplayLine(3), QStringLiteral("12:00"));
-    QVERIFY(TickUntil(w, [&] { return w.LedCode(0) == 1; }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.LedCode(0) == 1; }, 5000));
 
     auto click = [&](const char *name) {
         auto *b = w.findChild<TRoundButton *>(QLatin1String(name));
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     };
     click("btnSetup");
-    QVERIFY(TickUntil(w, [&] { return w.DisplayLine(0) == QStringLiteral("Menu\u2193"); }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.DisplayLine(0) == QStringLiteral("Menu\u2193"); }, 5000));
     QCOMPARE(w.DisplayLine(1), QStringLiteral("\u2191 Start"));
-    QVERIFY(TickUntil(w, [&] { return w.LedCode(0) == 4 && w.LedCode(1) == 33; }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.LedCode(0) == 4 && w.LedCode(1) == 33; }, 5000));
     // LED 2 alternates green and orange with the blink phase.
     auto *led2 = w.findChild<TLed *>(QStringLiteral("led2"));
-    QVERIFY(TickUntil(w, [&] { return led2->currentColor() == QColor(0, 255, 0); }, 3000));
-    QVERIFY(TickUntil(w, [&] { return led2->currentColor() == QColor(248, 159, 71); }, 3000));
+    QVERIFY(shell.tickUntil([&] { return led2->currentColor() == QColor(0, 255, 0); }, 3000));
+    QVERIFY(shell.tickUntil([&] { return led2->currentColor() == QColor(248, 159, 71); }, 3000));
 
     click("btnKey2");
-    QVERIFY(TickUntil(w, [&] { return w.DisplayLine(1) == QStringLiteral("\u2191 Programme"); }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.DisplayLine(1) == QStringLiteral("\u2191 Programme"); }, 5000));
     click("btnKey4");
-    QVERIFY(TickUntil(w, [&] { return w.DisplayLine(1) == QStringLiteral("Programme"); }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.DisplayLine(1) == QStringLiteral("Programme"); }, 5000));
     click("btnSetup");
     click("btnEsc");
     auto keysSeen = [&] {
         std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
         return shell.model<SimDeviceViewFamily>().keyLog.size();
     };
-    QVERIFY(TickUntil(w, [&] { return keysSeen() == 5; }, 5000));
+    QVERIFY(shell.tickUntil([&] { return keysSeen() == 5; }, 5000));
     // Two more polls after the last key: the display is back on the status screen.
     const int polls = shell.commandTexts().count(QStringLiteral("GMN"));
-    QVERIFY(TickUntil(w, [&] { return shell.commandTexts().count(QStringLiteral("GMN")) >= polls + 2; }, 5000));
+    QVERIFY(shell.tickUntil([&] { return shell.commandTexts().count(QStringLiteral("GMN")) >= polls + 2; }, 5000));
     QCOMPARE(w.DisplayLine(0), QStringLiteral("Sorvex"));
     QCOMPARE(w.DisplayLine(1), QStringLiteral("Programme"));
     std::lock_guard<std::recursive_mutex> lk(shell.sim.device().mutex());
@@ -143,7 +76,7 @@ void TestControlSim::deviceViewFollowsKeys()
 
 void TestControlSim::memoryReadWrite()
 {
-    LinkedShell shell;
+    SimLinkShell shell;
     QVERIFY(shell.start());
     TfMem w(shell);
     shell.window = &w;

@@ -1,13 +1,10 @@
 // The device settings window against the simulated pump: the real serial port on a
 // pseudo-terminal, the real order worker, the simulator's settings family on the other side.
 #include "einstellung.h"
-#include "recordingshell.h"
+#include "simlinkrig.h"
 
 #include "families/devicesettings.h"
-#include "link/devicecomm.h"
 #include "link/frame.h"
-#include "link/rs232.h"
-#include "simserver.h"
 #include "widgets/textspinner.h"
 
 #include <QCheckBox>
@@ -22,66 +19,11 @@
 
 namespace {
 
-// A main window in miniature: commands go through the real worker and port, finished orders
-// come back to the window of their sender.
-class LinkedShell : public RecordingShell
+// The settings family is what these tests look at on the device side.
+class LinkedShell : public SimLinkShell
 {
 public:
-    SimServer sim;
-    TfRS232 port;
-    std::unique_ptr<TDeviceCommThread> worker;
-    TQorForm *window = nullptr;
-    int outstanding = 0;
-    QList<TOrder> failed;
-
-    bool start(const QString &firmware)
-    {
-        {
-            std::lock_guard<std::recursive_mutex> lk(sim.device().mutex());
-            sim.device().identity().firmware = firmware;
-        }
-        if (!sim.start())
-            return false;
-        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
-            return false;
-        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); },
-                                                     [](const QString &) {});
-        ConnectWorkerToPort(*worker, port);
-        worker->start();
-
-        const QStringList parts = firmware.split(QLatin1Char('.'));
-        info.FirmwareMajor = parts.value(0).toInt();
-        info.FirmwareMinor = parts.value(1).toInt();
-        info.LanguageCount = sim.device().identity().languageCount;
-        info.DeviceOnline = true;
-        return true;
-    }
-
-    ~LinkedShell() override
-    {
-        if (worker)
-            worker->stop();
-        port.OpenPort(QString());
-        sim.stop();
-    }
-
-    void QueueCommand(int sender, const QString &text, int tag) override
-    {
-        RecordingShell::QueueCommand(sender, text, tag);
-        ++outstanding;
-        worker->AddOrder(BuildOrder(sender, text, tag));
-    }
-
-    void finished(const TOrder &order)
-    {
-        --outstanding;
-        if (order.Status != OrderAnswered)
-            failed.append(order);
-        if (window && order.Sender == window->ClientID())
-            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
-    }
-
-    SimDeviceSettingsFamily &model() { return *sim.device().family<SimDeviceSettingsFamily>(); }
+    SimDeviceSettingsFamily &model() { return SimLinkShell::model<SimDeviceSettingsFamily>(); }
 };
 
 struct Rig
@@ -91,7 +33,8 @@ struct Rig
 
     bool open(const QString &firmware)
     {
-        if (!shell.start(firmware))
+        shell.setFirmware(firmware);
+        if (!shell.start())
             return false;
         w = std::make_unique<TfEinstellung>(shell);
         shell.window = w.get();

@@ -1,66 +1,16 @@
 // The long-time test against the simulated pump: the real serial port on a pseudo-terminal, the
 // real order worker, the simulator's pump and valve model with a sticking drive as a fault.
 #include "dauertest.h"
-#include "recordingshell.h"
+#include "simlinkrig.h"
 
 #include "families/valvetest.h"
-#include "link/devicecomm.h"
-#include "link/frame.h"
-#include "link/rs232.h"
 #include "settings/settings.h"
-#include "simserver.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
-
-namespace {
-
-class LinkedShell : public RecordingShell
-{
-public:
-    SimServer sim;
-    TfRS232 port;
-    std::unique_ptr<TDeviceCommThread> worker;
-    TQorForm *window = nullptr;
-
-    bool start()
-    {
-        if (!sim.start())
-            return false;
-        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
-            return false;
-        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); }, [](const QString &) {});
-        ConnectWorkerToPort(*worker, port);
-        worker->start();
-        info.FirmwareMajor = 2;
-        info.DeviceOnline = true;
-        return true;
-    }
-    ~LinkedShell() override
-    {
-        if (worker)
-            worker->stop();
-        port.OpenPort(QString());
-        sim.stop();
-    }
-    void QueueCommand(int sender, const QString &text, int tag) override
-    {
-        RecordingShell::QueueCommand(sender, text, tag);
-        worker->AddOrder(BuildOrder(sender, text, tag));
-    }
-    void finished(const TOrder &order)
-    {
-        if (window && order.Sender == window->ClientID())
-            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
-    }
-};
-
-} // namespace
 
 class TestDauertestSim : public QObject
 {
@@ -82,7 +32,7 @@ void TestDauertestSim::run()
 {
     QFETCH(bool, stickFirst);
     QTemporaryDir dir;
-    LinkedShell shell;
+    SimLinkShell shell;
     QVERIFY(shell.start());
     TSettings &s = shell.settings;
     s.SetStr(QStringLiteral("Paths/Log"), dir.path());

@@ -3,14 +3,10 @@
 #include "servinfo.h"
 #include "zaehler.h"
 #include "tc.h"
-#include "recordingshell.h"
+#include "simlinkrig.h"
 #include "shell/colors.h"
 
 #include "families/counters.h"
-#include "link/devicecomm.h"
-#include "link/frame.h"
-#include "link/rs232.h"
-#include "simserver.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,63 +14,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
-// A main window in miniature: commands go through the real worker and port, finished orders
-// come back to the window of their sender.
-class LinkedShell : public RecordingShell
+// Settles like the main window between clicks; the counters are what these tests look at on the device side.
+class LinkedShell : public SimLinkShell
 {
 public:
-    SimServer sim;
-    TfRS232 port;
-    std::unique_ptr<TDeviceCommThread> worker;
-    TQorForm *window = nullptr;
-    int outstanding = 0;
-    QList<TOrder> failed;
-
-    bool start()
-    {
-        if (!sim.start())
-            return false;
-        if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
-            return false;
-        worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); }, [](const QString &) {});
-        ConnectWorkerToPort(*worker, port);
-        worker->start();
-        const QStringList parts = sim.device().identity().firmware.split(QLatin1Char('.'));
-        info.FirmwareMajor = parts.value(0).toInt();
-        info.FirmwareMinor = parts.value(1).toInt();
-        info.SerialNumber = sim.device().identity().serialNumber;
-        info.DeviceOnline = true;
-        return true;
-    }
-
-    ~LinkedShell() override
-    {
-        if (worker)
-            worker->stop();
-        port.OpenPort(QString());
-        sim.stop();
-    }
-
-    void QueueCommand(int sender, const QString &text, int tag) override
-    {
-        RecordingShell::QueueCommand(sender, text, tag);
-        ++outstanding;
-        worker->AddOrder(BuildOrder(sender, text, tag));
-    }
-
-    void finished(const TOrder &order)
-    {
-        --outstanding;
-        if (order.Status != OrderAnswered)
-            failed.append(order);
-        if (window && order.Sender == window->ClientID())
-            window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
-    }
-
     // Ticks like the main window until every queued order has come back and ticks add no more.
     bool settle(int minTicks = 3, int timeoutMs = 60000)
     {
