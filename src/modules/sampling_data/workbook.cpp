@@ -439,7 +439,9 @@ const char BlankSheet[] =
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
     "<dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
-    "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData/>"
+    "<sheetFormatPr defaultRowHeight=\"15\"/>"
+    // columns wide enough for dates, times and the device-information captions
+    "<cols><col min=\"1\" max=\"40\" width=\"18\" customWidth=\"1\"/></cols><sheetData/>"
     "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.787401575\" bottom=\"0.787401575\" header=\"0.31496062\" footer=\"0.31496062\"/>"
     "</worksheet>";
 
