@@ -148,6 +148,10 @@ void SimServer::closePty()
     FWireSent = 0;
     FWriteBlocked = false;
     FPlugged.store(false);
+    // An unplugged adapter's device name vanishes; a stale link could otherwise lead to another
+    // pseudo-terminal that later gets the same number.
+    if (!FLinkPath.isEmpty() && QFileInfo(FLinkPath).isSymLink())
+        QFile::remove(FLinkPath);
 }
 
 bool SimServer::start(const QString &linkPath)
