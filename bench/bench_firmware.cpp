@@ -17,6 +17,7 @@
 #include "simserver.h"
 
 #include "../tests/modules/service/test_intelhex_writer.h"
+#include "benchrig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,20 +74,10 @@ public:
 
 bool RunUntil(const std::function<bool()> &done, int limitMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
+    return benchrig::RunUntil(done, limitMs, 5);
 }
 
-double WireSeconds(qint64 bytes)
-{
-    return double(bytes) * SimServer::BitsPerByte / SimServer::BaudRate;
-}
+using benchrig::WireSeconds;
 
 struct Run
 {

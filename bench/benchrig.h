@@ -80,14 +80,15 @@ public:
     TfRS232 *SerialPort() override { return &port; }
 };
 
-inline bool RunUntil(const std::function<bool()> &done, int limitMs)
+// Runs the event loop until done() holds or limitMs passed; sliceMs bounds each wait for events.
+inline bool RunUntil(const std::function<bool()> &done, int limitMs, int sliceMs = 20)
 {
     QElapsedTimer t;
     t.start();
     while (!done()) {
         if (t.elapsed() > limitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, sliceMs);
     }
     return true;
 }
