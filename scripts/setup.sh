@@ -7,6 +7,7 @@ PKGS=(cmake g++ make pkg-config
       libquazip1-qt6-dev libgl-dev
       xvfb xauth imagemagick fonts-dejavu-core
       python3
+      libreoffice-calc-nogui   # tests open saved workbooks the way an operator's spreadsheet program does
       libxlsxwriter-dev)   # benchmark reference only (bench/bench_workbook)
 missing=()
 for p in "${PKGS[@]}"; do

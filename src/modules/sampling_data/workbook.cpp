@@ -532,6 +532,8 @@ struct TWorkbookWriter::Impl
         int sharedIndex = -1;   // template: depends on shared formula si
         qsizetype formulaOffset = 0; // template: the <f> element, relative to offset
         qsizetype formulaLength = 0;
+        qsizetype valueOffset = 0;   // template: the cached <v> element, relative to offset
+        qsizetype valueLength = 0;
     };
     struct Row
     {
@@ -964,6 +966,8 @@ bool TWorkbookWriter::Impl::parseSheet()
                         cell->sharedIndex = si;
                 }
                 cell->formulaOffset = scan.elementStart() - cell->offset;
+            } else if (depth == 5 && cell && name == QLatin1String("v")) {
+                cell->valueOffset = scan.elementStart() - cell->offset;
             }
         } else if (token == QXmlStreamReader::EndElement) {
             const auto name = r.name();
@@ -984,6 +988,8 @@ bool TWorkbookWriter::Impl::parseSheet()
                 childStart = -1;
             } else if (depth == 5 && cell && name == QLatin1String("f")) {
                 cell->formulaLength = scan.pos() - cell->offset - cell->formulaOffset;
+            } else if (depth == 5 && cell && name == QLatin1String("v")) {
+                cell->valueLength = scan.pos() - cell->offset - cell->valueOffset;
             }
             --depth;
         }
@@ -1075,12 +1081,18 @@ void TWorkbookWriter::Impl::buildSheetData(QByteArray &out, int bounds[4]) const
             if (c.kind == KindTemplate) {
                 const bool strip = c.sharedIndex >= 0 && c.formulaLength > 0
                                    && std::find(orphaned.begin(), orphaned.end(), c.sharedIndex) != orphaned.end();
-                if (!strip && !c.needsReference) {
+                // A formula keeps no cached result: the cells it reads may have been written,
+                // and a spreadsheet program that trusts cached results over the request for a
+                // full recalculation would show the template's stale value.
+                const bool dropValue = !strip && c.formulaLength > 0 && c.valueLength > 0;
+                if (!strip && !dropValue && !c.needsReference) {
                     out.append(sheetXml.constData() + c.offset, c.length);
                 } else {
                     QByteArray piece = sheetXml.mid(c.offset, c.length);
                     if (strip)
                         piece.remove(c.formulaOffset, c.formulaLength);
+                    if (dropValue)
+                        piece.remove(c.valueOffset, c.valueLength);
                     if (c.needsReference)
                         piece.insert(c.nameLength, " r=\"" + QByteArray(ref, refLen) + '"');
                     out += piece;

@@ -6,8 +6,9 @@
 // content-type list is copied byte for byte (styles, shared strings, other sheets, a macro
 // project). In the first worksheet only <sheetData> and <dimension> are rewritten; they are
 // spliced into the part's original text so that namespaces, prefixes and everything around them
-// stay as the template had them. calcChain.xml is dropped and the workbook asks for a full
-// recalculation when it is loaded, because written cells may replace formulas.
+// stay as the template had them. calcChain.xml is dropped, the first sheet's formulas lose
+// their cached results and the workbook asks for a full recalculation when it is loaded,
+// because written cells may replace formulas or change what they read.
 //
 // New texts are inline strings and always texts: a device text "=1+1" never becomes a formula.
 #pragma once

@@ -326,7 +326,12 @@ void TestWorkbook::templateFidelity()
     QCOMPARE(cell(after, "A1").value("text").toString(), QString("Probenahme-Protokoll"));
     QCOMPARE(cell(after, "A1").value("s").toString(), QString("1"));
     QCOMPARE(cell(after, "AK30").value("f").toString(), QString("SUM(B21:B23)"));
-    QCOMPARE(cell(after, "A40").value("text").toString(), QString("Ende"));
+    QCOMPARE(cell(after, "A40").value("f").toString(), QString("\"Ende\""));
+    // Formulas keep no cached result, so that every program computes them over the new values.
+    for (const char *formulaCell : {"AK30", "A40"}) {
+        QVERIFY2(!cell(after, formulaCell).contains("v"), formulaCell);
+        QCOMPARE(cell(after, formulaCell).value("s"), cell(before, formulaCell).value("s"));
+    }
     // The cells that used the overwritten shared formula keep their values, not a dangling formula.
     QVERIFY(!cell(after, "E22").contains("f"));
     QCOMPARE(cell(after, "E22").value("v").toString(), QString("0"));
