@@ -4,6 +4,7 @@ set -euo pipefail
 PKGS=(cmake g++ make pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+      qt6-translations-l10n   # Qt's own texts (standard buttons, file dialogs) in German
       libquazip1-qt6-dev libgl-dev
       xvfb xauth imagemagick fonts-dejavu-core
       python3

@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,6 +23,24 @@ QTranslator *Catalog(const QString &name)
     }
     return slot;
 }
+
+// Qt's own texts (standard buttons, file dialogs) in German; they are English without a catalog.
+// Taken from the Qt installation; where it has none, those texts stay English.
+QTranslator *QtCatalogGerman()
+{
+    static QTranslator *qt = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        qt = new QTranslator(QCoreApplication::instance());
+        if (!qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            && !qt->load(QStringLiteral("qtbase_de"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
+            delete qt;
+            qt = nullptr;
+        }
+    }
+    return qt;
+}
 } // namespace
 
 void SwitchProgramLanguage(int lang)
@@ -35,8 +54,10 @@ void SwitchProgramLanguage(int lang)
     QTranslator *en = Catalog(QStringLiteral("sorvex_en"));
     QTranslator *de = Catalog(QStringLiteral("sorvex_de"));
     // each catalog is installed at most once; a change posts QEvent::LanguageChange
+    QTranslator *qtDe = QtCatalogGerman();
     static bool enInstalled = false;
     static bool deInstalled = false;
+    static bool qtDeInstalled = false;
     auto place = [](QTranslator *t, bool &installed, bool want) {
         if (!t || installed == want)
             return;
@@ -46,6 +67,7 @@ void SwitchProgramLanguage(int lang)
             QCoreApplication::removeTranslator(t);
         installed = want;
     };
+    place(qtDe, qtDeInstalled, target == 0);
     place(de, deInstalled, target == 0);
     place(en, enInstalled, target == 1);
     g_language = target;

@@ -35,6 +35,7 @@
 #include <QStatusBar>
 #include <QLockFile>
 #include <QProcess>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -1301,6 +1302,11 @@ void TstShellParts::dialogs()
         QVERIFY2(!l->isVisible() || l->height() >= l->sizeHint().height(), qPrintable(l->objectName()));
     if (!qEnvironmentVariableIsEmpty("SORVEX_SHOT_DIR"))
         about.grab().save(QStringLiteral("%1/about_%2.png").arg(qEnvironmentVariable("SORVEX_SHOT_DIR")).arg(lang));
+    // Qt's own texts (standard buttons of questions, file dialogs) follow the program language
+    QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No, &owner);
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), lang == 0 ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
+    QCOMPARE(question.button(QMessageBox::No)->text(), lang == 0 ? QStringLiteral("&Nein") : QStringLiteral("&No"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save").remove(QLatin1Char('&')), lang == 0 ? QStringLiteral("Speichern") : QStringLiteral("Save"));
     // a language switch while open relabels the box
     SwitchProgramLanguage(1 - lang);
     QTRY_COMPARE(about.windowTitle(), lang == 0 ? QStringLiteral("About Sorvex.exe") : QStringLiteral("Über Sorvex.exe"));

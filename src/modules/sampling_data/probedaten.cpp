@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSet>
 #include <QSplitter>
@@ -647,7 +648,10 @@ QString TfProbedaten::SettingText(const QString &path) const
 
 QString TfProbedaten::AskSaveFileName(const QString &proposed, const QString &filter, const QString &title)
 {
-    return QFileDialog::getSaveFileName(this, title, proposed, filter);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QFileDialog::getSaveFileName(this, title, SaveDialogStartName(proposed, folder), filter);
 }
 
 void TfProbedaten::OfferToOpen(const QString &fileName)

@@ -90,6 +90,13 @@ QString SaveDialogTitle()
     return SampleExport::tr("Exportierte Daten speichern ...");
 }
 
+QString SaveDialogStartName(const QString &proposed, const QString &defaultFolder)
+{
+    if (defaultFolder.isEmpty() || proposed.contains(QLatin1Char('/')) || proposed.contains(QLatin1Char('\\')))
+        return proposed;
+    return QDir(defaultFolder).filePath(proposed);
+}
+
 QString ProposedFileName(const QString &outputFolder, const QDateTime &now)
 {
     QString folder = outputFolder.trimmed();

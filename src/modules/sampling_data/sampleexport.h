@@ -56,6 +56,9 @@ QString SaveDialogTitle();
 // Output folder (trimmed, ignored when shorter than 2 characters, a separator added when
 // missing) + "ProbeDaten_" + yyyyMMddHHmmss.
 QString ProposedFileName(const QString &outputFolder, const QDateTime &now);
+// Where the save dialog starts: a proposed name without any folder goes into defaultFolder (the
+// user's documents), not into whatever the program's working directory happens to be.
+QString SaveDialogStartName(const QString &proposed, const QString &defaultFolder);
 
 struct TSaveOutcome
 {

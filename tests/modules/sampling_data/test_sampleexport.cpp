@@ -248,7 +248,15 @@ void TestSampleExport::proposedFileName()
 {
     QFETCH(QString, folder);
     QFETCH(QString, expected);
-    QCOMPARE(ProposedFileName(folder, QDateTime(QDate(2015, 12, 31), QTime(13, 37, 42))), expected);
+    const QString proposed = ProposedFileName(folder, QDateTime(QDate(2015, 12, 31), QTime(13, 37, 42)));
+    QCOMPARE(proposed, expected);
+    // Without a folder of its own the save dialog starts in the documents folder.
+    const QString start = SaveDialogStartName(proposed + ".xlsx", "/home/labor/Dokumente");
+    if (expected.startsWith("ProbeDaten_"))
+        QCOMPARE(start, "/home/labor/Dokumente/" + expected + ".xlsx");
+    else
+        QCOMPARE(start, expected + ".xlsx");
+    QCOMPARE(SaveDialogStartName(proposed, QString()), proposed);
 }
 
 void TestSampleExport::saveUnderFittingName()
