@@ -1,6 +1,7 @@
 // Saved workbooks as a spreadsheet program sees them: LibreOffice opens every file we write,
 // a template's other sheet and its formulas work over the written cells, device texts stay
 // texts, and the record and log exports show their values where the layout puts them.
+#include "export_fixtures.h"
 #include "office_support.h"
 #include "sampleexport.h"
 #include "workbook.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace ExportFixtures;
 using namespace OfficeSupport;
 using namespace WorkbookSupport;
 
@@ -20,52 +22,6 @@ struct Written
     QString ref;
     QString shown; // what the spreadsheet program shows as the cell's value
 };
-
-T_SAMPLEDATA makeRecord(int number, int logStart, int logCount)
-{
-    T_SAMPLEDATA r;
-    r.uiNummer = number;
-    r.uiLogStartAddress = logStart;
-    r.uiLogCount = logCount;
-    for (int ch = 0; ch < 2; ++ch) {
-        T_DATA_CHANNEL &c = r.aDC[ch];
-        c.iStatus = 5;
-        c.iFlowFlag = 1;
-        c.sStartDate = QStringLiteral("31.12.2015");
-        c.sStartTime = QStringLiteral("13:37:42");
-        c.sSetFlow = ch == 0 ? 2.0f : 1.25f;
-        c.sSetVolume = ch == 0 ? 120.0f : 75.5f;
-        c.sVolume = ch == 0 ? 5.5f : 12.34f;
-        c.tSampleTime = ch == 0 ? 75 : 7260;
-    }
-    r.aSL.clear();
-    for (int k = 0; k < logCount; ++k) {
-        T_SAMPLELOG e;
-        e.iNr = logStart + k;
-        e.sDate = QStringLiteral("31.12.2015");
-        e.sTime = QStringLiteral("13:%1:00").arg(k % 60, 2, 10, QLatin1Char('0'));
-        e.sFlow[0] = 1.5f + k / 1000.0f;
-        e.sFlow[1] = 0.75f;
-        e.iFlowFlag[0] = 1;
-        e.iFlowFlag[1] = 1;
-        e.sTemperature = 25.0f;
-        e.sHumidity = 51.3f;
-        e.sAirPressure = 1013.0f;
-        r.aSL.append(e);
-    }
-    return r;
-}
-
-QList<T_OPTIONS> answeredOptions()
-{
-    QList<T_OPTIONS> options = BuildOptionsTable();
-    const QStringList answers = {"TIP;0;Labor Nord;", "TIP;1;Messtechnik;", "TIN;SV123456;",
-                                 "TIO;0123:45;1;2;4567;", "TIO;0123:45;1;2;4567;", "TCL;14.02.2024;1234;",
-                                 "TCL;14.02.2024;1234;"};
-    for (int i = 0; i < answers.size(); ++i)
-        ApplyOptionAnswer(options, 10, i + 1, answers[i]);
-    return options;
-}
 
 // Every cell of both grids that differs, as "A1: 'before' -> 'after'".
 QStringList differences(const Grid &before, const Grid &after)
@@ -202,6 +158,8 @@ void TestWorkbookOffice::exportsInOffice()
 
     // Records into the blank workbook, with the climate columns.
     QList<T_SAMPLEDATA> records{makeRecord(101, 0, 10), makeRecord(102, 10, 250), makeRecord(103, 260, 0)};
+    for (T_SAMPLEDATA &r : records)
+        fillLog(r, r.uiLogCount);
     records[0].iClimateState = 1 | 8 | 16;
     records[0].sTemperature = 25.0f;
     records[0].sHumidity = 51.3f;
