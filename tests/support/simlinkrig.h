@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
     TfRS232 port;
     std::unique_ptr<TDeviceCommThread> worker;
     TQorForm *window = nullptr; // receives the answers to its own orders
+    // As the main window's link-loss watch: an order that fails takes the device offline a
+    // moment later (the window hears it through SetOnOffLine), and nothing is sent while offline.
+    bool offlineOnFailure = false;
     int outstanding = 0;        // orders queued and not finished yet
     int failedCount = 0;
     QList<TOrder> failed;       // orders that came back without an answer
@@ -71,6 +75,8 @@ public:
     void QueueCommand(int sender, const QString &text, int tag) override
     {
         RecordingShell::QueueCommand(sender, text, tag);
+        if (offlineOnFailure && !info.DeviceOnline)
+            return;
         ++outstanding;
         worker->AddOrder(BuildOrder(sender, text, tag));
     }
@@ -100,5 +106,12 @@ private:
         }
         if (window && order.Sender == window->ClientID())
             window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
+        if (offlineOnFailure && order.Status != OrderAnswered && info.DeviceOnline) {
+            QTimer::singleShot(5, [this] {
+                info.DeviceOnline = false;
+                if (window)
+                    window->SetOnOffLine(false);
+            });
+        }
     }
 };

@@ -1,7 +1,7 @@
 // The sampling data window against the simulated pump through the real serial port and order
 // worker: a full read-out of 64 records, and losing the device in the middle of one.
 #include "probedaten.h"
-#include "test_readout_link.h"
+#include "simlinkrig.h"
 
 #include "families/records.h"
 
@@ -13,17 +13,17 @@ class TestReadoutSim : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<LinkShell> shell;
+    std::unique_ptr<SimLinkShell> shell;
     std::unique_ptr<TfProbedaten> w;
 
     SimRecordsFamily *records() { return shell->sim.device().family<SimRecordsFamily>(); }
     void startWindow()
     {
-        shell = std::make_unique<LinkShell>();
+        shell = std::make_unique<SimLinkShell>();
+        shell->offlineOnFailure = true;
         QVERIFY2(shell->start(), qPrintable(shell->sim.lastError() + shell->port.GetLastPortError()));
         w = std::make_unique<TfProbedaten>(*shell);
-        shell->route = [this](int st, int tag, const QString &data) { w->RXData(st, tag, data); };
-        shell->onOffLine = [this](bool online) { w->SetOnOffLine(online); };
+        shell->window = w.get();
         w->show();
         w->SetOnOffLine(true);
     }
