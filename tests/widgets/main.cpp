@@ -6,7 +6,7 @@ int main(int argc, char **argv)
 {
   QApplication app(argc, argv);
   const TestRunner runners[] = {runTextSpinnerTests, runDurationSpinEditTests, runColorSliderTests, runLedTests,
-                                runMeterTests, runButtonTests, runRenderingTests};
+                                runMeterTests, runButtonTests, runRenderingTests, runProgressBarTests};
   int failed = 0;
   for (TestRunner run : runners)
     failed += run(argc, argv) != 0 ? 1 : 0;

@@ -39,3 +39,4 @@ int runLedTests(int argc, char **argv);
 int runMeterTests(int argc, char **argv);
 int runButtonTests(int argc, char **argv);
 int runRenderingTests(int argc, char **argv);
+int runProgressBarTests(int argc, char **argv);

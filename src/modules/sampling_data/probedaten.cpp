@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include "widgets/progressbar.h"
+
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -201,9 +203,9 @@ void TfProbedaten::CreateControls()
     btnLogLoad = new QPushButton(this);
     btnLogLoad->setObjectName(QStringLiteral("btnLogLoad"));
     btnLogLoad->setVisible(false);
-    pbProgress = new QProgressBar(this);
+    pbProgress = new TProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->setVisible(false);
+    pbProgress->hideProgress();
     pbProgress->setMinimumWidth(200);
     pbProgress->setFormat(QStringLiteral("%v / %m"));
     buttons->addWidget(btnLoad);
@@ -396,14 +398,12 @@ void TfProbedaten::ReadoutProgress(int value, int maximum)
 
 void TfProbedaten::ShowProgress(int value, int maximum)
 {
-    pbProgress->setRange(0, qMax(maximum, 1));
-    pbProgress->setValue(qBound(0, value, qMax(maximum, 1)));
-    pbProgress->setVisible(true);
+    pbProgress->showProgress(value, maximum);
 }
 
 void TfProbedaten::ReadoutFinished(int how)
 {
-    pbProgress->setVisible(false);
+    pbProgress->hideProgress();
     SetBusyButtons(LogBusy());
     BuildRecordColumns();
     FillRecordList();
@@ -738,7 +738,7 @@ void TfProbedaten::btnExcelClick()
     else
         ShowStatusText(tr("%1 Sätze nach EXCEL exportiert").arg(written));
     FExporting = false;
-    pbProgress->setVisible(false);
+    pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords || LogBusy());
 }
 
@@ -778,7 +778,7 @@ void TfProbedaten::LogReadStarted(const QString &status)
 
 void TfProbedaten::LogReadFinished(const TLogFinish &finish)
 {
-    pbProgress->setVisible(false);
+    pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords);
     ShowStatusText(finish.message, finish.alarm);
     if (finish.noData)
@@ -812,6 +812,6 @@ void TfProbedaten::ExportLog()
     ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
     FLog->EndExport();
     FExporting = false;
-    pbProgress->setVisible(false);
+    pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords);
 }

@@ -15,7 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
+class TProgressBar;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
@@ -134,7 +134,7 @@ private:
     QPushButton *btnExcel = nullptr;
     QPushButton *btnDelete = nullptr;
     QPushButton *btnLogLoad = nullptr;
-    QProgressBar *pbProgress = nullptr;
+    TProgressBar *pbProgress = nullptr;
     QStatusBar *FStatus = nullptr;
 
     QMenu *PopupMenu = nullptr;
