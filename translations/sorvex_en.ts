@@ -1568,6 +1568,10 @@ on the pump</translation>
         <translation>Open the file %1 in the spreadsheet program now?</translation>
     </message>
     <message>
+        <source>Kein Programm zum Öffnen von %1 gefunden.</source>
+        <translation>No program found to open %1.</translation>
+    </message>
+    <message>
         <source>Keine Daten selektiert</source>
         <translation>No data selected</translation>
     </message>

@@ -656,8 +656,20 @@ QString TfProbedaten::AskSaveFileName(const QString &proposed, const QString &fi
 
 void TfProbedaten::OfferToOpen(const QString &fileName)
 {
-    if (AskYesNo(tr("Die Datei %1 jetzt im Tabellenprogramm öffnen?").arg(QDir::toNativeSeparators(fileName))))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!AskYesNo(tr("Die Datei %1 jetzt im Tabellenprogramm öffnen?").arg(shown)))
+        return;
+    if (!OpenInDesktop(fileName)) {
+        // The file is saved all the same; the operator opens it by hand.
+        const QString text = tr("Kein Programm zum Öffnen von %1 gefunden.").arg(shown);
+        Shell().ReportMessage(text, true);
+        ShowWarning(text);
+    }
+}
+
+bool TfProbedaten::OpenInDesktop(const QString &fileName)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
 void TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension)

@@ -82,6 +82,8 @@ protected:
     virtual QString AskSaveFileName(const QString &proposed, const QString &filter, const QString &title);
     // After a save: offers to open the file in the desktop's spreadsheet program.
     virtual void OfferToOpen(const QString &fileName);
+    // Hands the file to the desktop; false when no program could be started for it.
+    virtual bool OpenInDesktop(const QString &fileName);
 
 private:
     void CreateControls();

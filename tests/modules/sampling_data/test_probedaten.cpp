@@ -51,7 +51,22 @@ protected:
         proposedNames << proposed;
         return saveAs;
     }
-    void OfferToOpen(const QString &fileName) override { offered << fileName; }
+    void OfferToOpen(const QString &fileName) override
+    {
+        offered << fileName;
+        if (realOffer)
+            TfProbedaten::OfferToOpen(fileName);
+    }
+    bool OpenInDesktop(const QString &fileName) override
+    {
+        opened << fileName;
+        return desktopOpens;
+    }
+
+public:
+    bool realOffer = false;   // ask and open as the window does, through the replaced dialogs
+    bool desktopOpens = true; // whether the desktop finds a program for the file
+    QStringList opened;
 };
 
 // Translates a few texts whatever their context, as a catalog would.
@@ -189,6 +204,8 @@ private slots:
     void languageChangeKeepsTicksAndSelection();
     void exportNeedsSelection();
     void exportSelectedRow();
+    void offerToOpenAfterSaving_data();
+    void offerToOpenAfterSaving();
     void logExport();
 };
 
@@ -591,6 +608,45 @@ QByteArray SheetXml(const QString &file)
     return sheet.readAll();
 }
 } // namespace
+
+void TestProbedaten::offerToOpenAfterSaving_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("declined") << false << true;
+    QTest::newRow("opened") << true << true;
+    QTest::newRow("no program for the file") << true << false;
+}
+
+void TestProbedaten::offerToOpenAfterSaving()
+{
+    QFETCH(bool, yes);
+    QFETCH(bool, desktopOpens);
+    makeWindow();
+    readOut(KnownRecords(false));
+    QTemporaryDir dir;
+    w->saveAs = dir.filePath("records.xlsx");
+    w->realOffer = true;
+    w->desktopOpens = desktopOpens;
+    w->questions.clear();
+    w->answers = {yes};
+    list()->selectRow(0);
+    QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
+
+    const QString shown = QDir::toNativeSeparators(w->saveAs);
+    QCOMPARE(w->questions, QStringList{QString::fromUtf8("Die Datei %1 jetzt im Tabellenprogramm öffnen?").arg(shown)});
+    QCOMPARE(w->opened, yes ? QStringList{w->saveAs} : QStringList());
+    QVERIFY(QFile::exists(w->saveAs));
+    const QString failure = QString::fromUtf8("Kein Programm zum Öffnen von %1 gefunden.").arg(shown);
+    const bool fails = yes && !desktopOpens;
+    QCOMPARE(w->warnings, fails ? QStringList{failure} : QStringList());
+    bool reported = false;
+    for (const RecordedReport &r : shell->reports)
+        reported = reported || (r.text == failure && r.alarm);
+    QCOMPARE(reported, fails);
+    // The export itself counts as done either way.
+    QCOMPARE(w->StatusText(), QString::fromUtf8("1 Sätze nach EXCEL exportiert"));
+}
 
 void TestProbedaten::exportSelectedRow()
 {
