@@ -251,16 +251,23 @@ void TfMem::logLine(const QString &text, const QColor &color, bool error)
     lbLog->scrollToItem(item);
 }
 
+bool TfMem::takeAddress(int &address)
+{
+    if (!MemParseNumber(eAddress->text(), address)) {
+        logLine(tr("Adresse ungültig"), SorvexColors::Red(), true);
+        setFieldColor(eAddress, SorvexColors::Red());
+        return false;
+    }
+    Shell().Settings().SetInt(QStringLiteral("MemoryMon/Address"), address);
+    return true;
+}
+
 void TfMem::btnReadClick()
 {
     const int area = selectedArea();
     int address = 0;
-    if (!MemParseNumber(eAddress->text(), address)) {
-        logLine(tr("Adresse ungültig"), SorvexColors::Red(), true);
-        setFieldColor(eAddress, SorvexColors::Red());
+    if (!takeAddress(address))
         return;
-    }
-    Shell().Settings().SetInt(QStringLiteral("MemoryMon/Address"), address);
     Shell().QueueCommand(7, QStringLiteral("GHM;%1;%2").arg(area).arg(address), 0);
     setFieldColor(eAddress, SorvexColors::SkyBlue());
     setFieldColor(eRead, SorvexColors::SkyBlue());
@@ -271,12 +278,8 @@ void TfMem::btnWriteClick()
 {
     const int area = selectedArea();
     int address = 0;
-    if (!MemParseNumber(eAddress->text(), address)) {
-        logLine(tr("Adresse ungültig"), SorvexColors::Red(), true);
-        setFieldColor(eAddress, SorvexColors::Red());
+    if (!takeAddress(address))
         return;
-    }
-    Shell().Settings().SetInt(QStringLiteral("MemoryMon/Address"), address);
     int value = 0;
     if (!MemParseNumber(eWrite->text(), value)) {
         logLine(tr("Wert ungültig"), SorvexColors::Red(), true);

@@ -45,6 +45,9 @@ private:
     void logLine(const QString &text, const QColor &color, bool error);
     void setFieldColor(QLineEdit *edit, const QColor &color);
     int selectedArea() const;
+    // The address field as a number, remembered for the next start; false (field marked, line
+    // logged) when it is not one.
+    bool takeAddress(int &address);
     void areaChanged(int index);
     void retranslate();
 
