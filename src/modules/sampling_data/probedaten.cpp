@@ -5,6 +5,7 @@
 #include "sampleexport.h"
 #include "settings/settings.h"
 #include "shell/shellinterface.h"
+#include "widgets/progressbar.h"
 #include "workbook.h"
 
 #include <QAction>
@@ -20,13 +21,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include "widgets/progressbar.h"
-
-#include <QProgressBar>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QSet>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QUrl>
