@@ -2,13 +2,25 @@
 
 #include "colors.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+
+QString DialogFolder(const QString &configured)
+{
+    if (!configured.trimmed().isEmpty())
+        return configured;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
 
 TfWarn::TfWarn(QWidget *parent) : QDialog(parent)
 {

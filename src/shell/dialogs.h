@@ -1,4 +1,5 @@
-// The shell's two small dialogs: the warning before the adjustment window and the about box.
+// The shell's two small dialogs (the warning before the adjustment window and the about box) and
+// where file dialogs start.
 #pragma once
 
 #include <QDialog>
@@ -6,6 +7,10 @@
 
 // The program's icon (our plain logo), for the application's windows.
 QIcon SorvexIcon();
+
+// The folder a file dialog starts in: the configured one, or while that setting is empty the
+// user's documents folder (home when there is none), not the folder the program was started in.
+QString DialogFolder(const QString &configured);
 
 class QLabel;
 class QPushButton;

@@ -36,6 +36,9 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -226,6 +229,7 @@ private slots:
     void language();
     void dialogs_data();
     void dialogs();
+    void dialogFolder();
 
 private:
     // A shown main window on a quiet INI (plus extra lines); args default to "-C <ini>".
@@ -1310,6 +1314,26 @@ void TstShellParts::dialogs()
     // a language switch while open relabels the box
     SwitchProgramLanguage(1 - lang);
     QTRY_COMPARE(about.windowTitle(), lang == 0 ? QStringLiteral("About Sorvex.exe") : QStringLiteral("Über Sorvex.exe"));
+}
+
+void TstShellParts::dialogFolder()
+{
+    // A configured folder is taken as it stands, even one that does not exist (yet).
+    QCOMPARE(DialogFolder(QStringLiteral("/daten/pumpe")), QStringLiteral("/daten/pumpe"));
+    // Without one: the documents folder, or home where there is none; never the working directory.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDocs = qgetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(DialogFolder(QString()), QDir::homePath()); // no documents folder made yet
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(DialogFolder(QStringLiteral("  ")), documents);
+    qputenv("HOME", oldHome);
+    if (!oldDocs.isEmpty())
+        qputenv("XDG_DOCUMENTS_DIR", oldDocs);
 }
 
 SHELL_TEST_MAIN(TstShellParts)

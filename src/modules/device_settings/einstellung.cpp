@@ -7,6 +7,7 @@
 #include "link/frame.h"
 #include "settings/settings.h"
 #include "shell/clientregistry.h"
+#include "shell/dialogs.h"
 #include "shell/shellinterface.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/textspinner.h"
@@ -1400,9 +1401,9 @@ QString presetFileFilter()
 QString configFolder(IShell &shell)
 {
     try {
-        return shell.Settings().GetStr(QStringLiteral("Paths/Config"));
+        return DialogFolder(shell.Settings().GetStr(QStringLiteral("Paths/Config")));
     } catch (const TSettingsError &) {
-        return QString();
+        return DialogFolder(QString());
     }
 }
 

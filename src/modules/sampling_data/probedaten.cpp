@@ -4,6 +4,7 @@
 #include "link/frame.h"
 #include "sampleexport.h"
 #include "settings/settings.h"
+#include "shell/dialogs.h"
 #include "shell/shellinterface.h"
 #include "widgets/progressbar.h"
 #include "workbook.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QUrl>
@@ -646,10 +646,7 @@ QString TfProbedaten::SettingText(const QString &path) const
 
 QString TfProbedaten::AskSaveFileName(const QString &proposed, const QString &filter, const QString &title)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QFileDialog::getSaveFileName(this, title, SaveDialogStartName(proposed, folder), filter);
+    return QFileDialog::getSaveFileName(this, title, SaveDialogStartName(proposed, DialogFolder(QString())), filter);
 }
 
 void TfProbedaten::OfferToOpen(const QString &fileName)

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
+#include "shell/dialogs.h"
 #include "shell/shellinterface.h"
 
 #include <QFile>
@@ -291,7 +292,7 @@ QString Tftc::ProposedReadoutName(const QDateTime &now) const
 void Tftc::btnLoadClick()
 {
     const QString name = QFileDialog::getOpenFileName(
-        this, btnLoad->text(), FShell.Settings().GetStr(QStringLiteral("Paths/Config")),
+        this, btnLoad->text(), DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config"))),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc);;") + tr("Textdateien") + QStringLiteral(" (*.txt);;")
             + tr("Alle Dateien") + QStringLiteral(" (*)"));
     if (!name.isEmpty())
@@ -301,7 +302,7 @@ void Tftc::btnLoadClick()
 void Tftc::btnKonfLadenClick()
 {
     const QString name = QFileDialog::getOpenFileName(
-        this, btnKonfLaden->text(), FShell.Settings().GetStr(QStringLiteral("Paths/Config")),
+        this, btnKonfLaden->text(), DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config"))),
         tr("Pumpe-Konfigdateien") + QStringLiteral(" (*.pkd);;") + tr("Textdateien") + QStringLiteral(" (*.txt);;")
             + tr("Alle Dateien") + QStringLiteral(" (*)"));
     if (!name.isEmpty())
@@ -318,7 +319,7 @@ static QString WithExtension(QString name, const QString &ext)
 
 void Tftc::btnSaveClick()
 {
-    const QString dir = FShell.Settings().GetStr(QStringLiteral("Paths/Config"));
+    const QString dir = DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config")));
     const QString name = QFileDialog::getSaveFileName(
         this, btnSave->text(), QDir(dir).filePath(ProposedSaveName(QDateTime::currentDateTime())),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc *.PUC);;") + tr("Alle Dateien") + QStringLiteral(" (*)"));
@@ -331,7 +332,7 @@ void Tftc::btnSaveClick()
 
 void Tftc::btnKonfSpeichernClick()
 {
-    const QString dir = FShell.Settings().GetStr(QStringLiteral("Paths/Config"));
+    const QString dir = DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config")));
     const QString name = QFileDialog::getSaveFileName(
         this, btnKonfSpeichern->text(), QDir(dir).filePath(ProposedReadoutName(QDateTime::currentDateTime())),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc);;") + tr("Alle Dateien") + QStringLiteral(" (*)"));
