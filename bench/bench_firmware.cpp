@@ -33,44 +33,9 @@ namespace {
 
 constexpr int Repeats = 3;
 
-// The main window's part of the link, reduced to what the upgrade asks of it. The pump sits in
-// its loader, so the program is offline and the order queue has nothing to do.
-class BenchShell : public IShell
-{
-public:
-    SimServer sim;
-    TfRS232 port;
-    TDeviceInfo info;
-    TSettings settings;
-
-    bool start()
-    {
-        return sim.start() && port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) && port.OpenPort(sim.portName());
-    }
-    ~BenchShell() override
-    {
-        port.OpenPort(QString());
-        sim.stop();
-    }
-
-    void QueueCommand(int, const QString &, int) override {}
-    int OrderCount() const override { return 0; }
-    void ReportMessage(const QString &, bool) override {}
-    void ReportColoredMessage(const QString &, const QColor &) override {}
-    void ReportInfo(const QString &) override {}
-    const TDeviceInfo &DeviceInfo() const override { return info; }
-    TDeviceInfo &MutableDeviceInfo() override { return info; }
-    TSettings &Settings() override { return settings; }
-    bool ServiceMode() const override { return true; }
-    void SetClientOpen(int, bool) override {}
-    void BlockLink() override {}
-    bool LinkBlocked() const override { return false; }
-    void ConnectToConfiguredPort() override {}
-    void SetOnOffline(bool online) override { info.DeviceOnline = online; }
-    void ShowDeviceState() override {}
-    void SetOnlinePanel(bool) override {}
-    TfRS232 *SerialPort() override { return &port; }
-};
+// The main window's part of the link; the pump sits in its loader, so the program is offline,
+// in service mode, and has no order worker.
+using benchrig::BenchShell;
 
 bool RunUntil(const std::function<bool()> &done, int limitMs)
 {
@@ -219,7 +184,8 @@ int main(int argc, char *argv[])
     }
 
     BenchShell shell;
-    if (!shell.start()) {
+    shell.serviceMode = true;
+    if (!shell.startPort()) {
         std::printf("cannot open the simulator: %s\n", qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
         return 1;
     }

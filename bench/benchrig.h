@@ -32,9 +32,17 @@ public:
     int failed = 0;
     int answered = 0;
 
+    bool serviceMode = false;
+
+    // The simulator and the port only, without the order worker (a pump in its loader).
+    bool startPort()
+    {
+        return sim.start() && port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) && port.OpenPort(sim.portName());
+    }
+
     bool start()
     {
-        if (!sim.start() || !port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
+        if (!startPort())
             return false;
         worker = std::make_unique<TDeviceCommThread>(
             [this](const TOrder &o) {
@@ -61,20 +69,24 @@ public:
         sim.stop();
     }
 
-    void QueueCommand(int sender, const QString &text, int tag) override { worker->AddOrder(BuildOrder(sender, text, tag)); }
-    int OrderCount() const override { return worker->OrderCount(); }
+    void QueueCommand(int sender, const QString &text, int tag) override
+    {
+        if (worker)
+            worker->AddOrder(BuildOrder(sender, text, tag));
+    }
+    int OrderCount() const override { return worker ? worker->OrderCount() : 0; }
     void ReportMessage(const QString &, bool) override {}
     void ReportColoredMessage(const QString &, const QColor &) override {}
     void ReportInfo(const QString &) override {}
     const TDeviceInfo &DeviceInfo() const override { return info; }
     TDeviceInfo &MutableDeviceInfo() override { return info; }
     TSettings &Settings() override { return settings; }
-    bool ServiceMode() const override { return false; }
+    bool ServiceMode() const override { return serviceMode; }
     void SetClientOpen(int, bool) override {}
     void BlockLink() override {}
     bool LinkBlocked() const override { return false; }
     void ConnectToConfiguredPort() override {}
-    void SetOnOffline(bool) override {}
+    void SetOnOffline(bool online) override { info.DeviceOnline = online; }
     void ShowDeviceState() override {}
     void SetOnlinePanel(bool) override {}
     TfRS232 *SerialPort() override { return &port; }
