@@ -3,10 +3,12 @@
 //   sorvex [Service] [-C settings.ini | -Csettings.ini] [--demo[=alarm]]
 //
 // --demo starts a simulated pump on a pseudo-terminal inside the program and connects to it;
-// the configured port in the settings file stays as it is.
+// the configured port in the settings file stays as it is. SORVEX_UI_SCRIPT in the environment
+// runs menu actions and clicks by itself (src/app/uiscript.h).
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/termsignal.h"
+#include "uiscript.h"
 
 #include "simserver.h"
 #include "families/demo.h"
@@ -64,14 +66,14 @@ int main(int argc, char *argv[])
         w.SetPortOverride(sim->portName());
 
     TTermSignalWatcher termSignals;
-    QObject::connect(&termSignals, &TTermSignalWatcher::terminationRequested, &w, [&w](int) {
-        if (w.isVisible())
-            w.CloseWithoutQuestion();
-        else
-            QCoreApplication::quit();
-    });
+    // open dialogs are cancelled first: a dialog left open would keep the program alive
+    QObject::connect(&termSignals, &TTermSignalWatcher::terminationRequested, &w,
+                     [&w](int) { w.CloseOnTermination([] { QCoreApplication::quit(); }); });
 
     w.show();
+    std::unique_ptr<TUiScript> script;
+    if (const QString steps = qEnvironmentVariable("SORVEX_UI_SCRIPT"); !steps.isEmpty())
+        script = std::make_unique<TUiScript>(steps, &w);
     const int rc = app.exec();
     if (sim)
         sim->stop();

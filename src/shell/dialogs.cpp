@@ -2,7 +2,9 @@
 
 #include "colors.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,27 @@ QString DialogFolder(const QString &configured)
     if (!documents.isEmpty() && QDir(documents).exists())
         return documents;
     return QDir::homePath();
+}
+
+void AfterHandler(QObject *context, std::function<void()> ask)
+{
+    QMetaObject::invokeMethod(context, std::move(ask), Qt::QueuedConnection);
+}
+
+int CancelOpenDialogs()
+{
+    QList<QPointer<QDialog>> open;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            open << d;
+    }
+    // QDialog's own done(): a dialog's "close anyway?" question would only hold the end up
+    for (const QPointer<QDialog> &d : open) {
+        if (d && d->isVisible())
+            d->QDialog::done(QDialog::Rejected);
+    }
+    return int(open.size());
 }
 
 TfWarn::TfWarn(QWidget *parent) : QDialog(parent)

@@ -701,6 +701,35 @@ void TForm1::CloseWithoutQuestion()
     close();
 }
 
+void TForm1::CloseOnTermination(std::function<void()> done)
+{
+    if (done)
+        FAfterTermination = std::move(done);
+    if (FTerminating)
+        return; // a second request: the first one is on its way
+    FTerminating = true;
+    FTerminationRounds = 0;
+    terminationStep();
+}
+
+void TForm1::terminationStep()
+{
+    // The cancelled dialogs' event loops end first; code after a cancelled dialog may open the
+    // next one, which goes the same way.
+    constexpr int MaxRounds = 40;
+    if (CancelOpenDialogs() > 0 && ++FTerminationRounds < MaxRounds) {
+        QTimer::singleShot(20, this, [this] { terminationStep(); });
+        return;
+    }
+    if (isVisible())
+        CloseWithoutQuestion();
+    if (FAfterTermination) {
+        const std::function<void()> after = std::move(FAfterTermination);
+        FAfterTermination = nullptr;
+        after();
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (FStartupRefused || !FFirstShowDone) {
@@ -741,8 +770,14 @@ void TForm1::closeEvent(QCloseEvent *event)
             form->frameWidget()->close();
     }
     QString err;
-    if (!SaveProgramSettingsFile(*FSettings, &err))
-        ShowWarning(tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err);
+    if (!SaveProgramSettingsFile(*FSettings, &err)) {
+        const QString text = tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err;
+        // on a termination request nobody may be there to close a box
+        if (FTerminating)
+            qWarning("%s", qPrintable(text));
+        else
+            ShowWarning(text);
+    }
     FTrafficLog.CloseTrafficLog();
     if (FWorker)
         FWorker->ClearOrders();
@@ -883,6 +918,9 @@ TQorForm *TForm1::OpenClient(int clientId)
         form->setClientID(clientId);
     FClientWindows[clientId] = form;
     if (form->isWindow()) {
+        // the sub-window takes the window's size over; a first opening needs the designed one
+        if (form->testAttribute(Qt::WA_Resized) && !form->designSize().isValid())
+            form->setDesignSize(form->size());
         QMdiSubWindow *sub = FMdi->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());

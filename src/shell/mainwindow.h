@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -110,6 +111,10 @@ public:
 
     // Closes like "&Beenden" but without the question (termination signals).
     void CloseWithoutQuestion();
+    // A termination request (SIGTERM, SIGINT): every open dialog is closed as if cancelled, then
+    // the program closes like "&Beenden" without the question. done runs once that is over.
+    void CloseOnTermination(std::function<void()> done = {});
+    bool Terminating() const { return FTerminating; }
     // Steps 9 to 14 of the start-up again (after a saved settings dialog).
     void ApplySettings(bool firstTime);
 
@@ -163,6 +168,7 @@ private:
     void showStateText();
     void fitStateField();
     void linkLost();
+    void terminationStep();
     void onPortFailed();
 
     QString textValue(const QString &data, int field) const;
@@ -185,6 +191,9 @@ private:
     bool FStartupRefused = false;
     bool FNoQuestion = false;
     bool FClosing = false;
+    bool FTerminating = false;
+    int FTerminationRounds = 0;
+    std::function<void()> FAfterTermination;
     std::unique_ptr<QLockFile> FLock;
 
     RClient FClients[ClientCount];

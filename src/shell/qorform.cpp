@@ -2,11 +2,13 @@
 
 #include "shellinterface.h"
 #include "settings/settings.h"
+#include "settings/settingsnodes.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
@@ -65,6 +67,43 @@ QWidget *TQorForm::frameWidget()
     return this;
 }
 
+namespace {
+// The catalog's starting values stand for "never stored": no window is that small.
+bool IsStartingValue(TSettings &s, const QString &path)
+{
+    const auto *node = dynamic_cast<const TIntegerNode *>(s.GetNodeByPath(path));
+    return node && node->value == node->defaultValue;
+}
+} // namespace
+
+bool TQorForm::SizeStored(TSettings &s, const QString &base)
+{
+    const int h = s.GetInt(base + QStringLiteral("Height"));
+    const int wd = s.GetInt(base + QStringLiteral("Width"));
+    if (h <= 0 || wd <= 0)
+        return false;
+    return !(IsStartingValue(s, base + QStringLiteral("Height")) && IsStartingValue(s, base + QStringLiteral("Width")));
+}
+
+QSize TQorForm::FirstOpenSize()
+{
+    QWidget *w = frameWidget();
+    // what the layout asks for, with the sub-window's frame around it
+    QSize want = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
+    QSize design = FDesignSize;
+    if (!design.isValid() && w == this && testAttribute(Qt::WA_Resized))
+        design = size();
+    if (design.isValid()) {
+        const QSize frame = w == this ? QSize() : w->sizeHint() - sizeHint();
+        design += frame.expandedTo(QSize(0, 0));
+        // a designed size never grows past the area the window opens in
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w); sub && sub->mdiArea())
+            design = design.boundedTo(sub->mdiArea()->viewport()->size());
+        want = want.expandedTo(design);
+    }
+    return want.boundedTo(w->maximumSize());
+}
+
 void TQorForm::DoShow()
 {
     if (FClientID < 0)
@@ -77,7 +116,9 @@ void TQorForm::DoShow()
         const int wd = s.GetInt(base + QStringLiteral("Width"));
         const int top = s.GetInt(base + QStringLiteral("Top"));
         const int left = s.GetInt(base + QStringLiteral("Left"));
-        if (h > 0 && wd > 0) {
+        if (!SizeStored(s, base)) {
+            w->resize(FirstOpenSize());
+        } else if (h > 0 && wd > 0) {
             // a stored size below what the window's layout needs (the catalog's 200 x 100 on a
             // first start) would cut its controls off
             const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class IShell;
+class TSettings;
 class QStatusBar;
 
 class TQorForm : public QWidget
@@ -41,11 +42,19 @@ public:
 
     IShell &Shell() const { return FShell; }
 
+    // The size the window was designed at, noted before it goes into its sub-window: the first
+    // opening without a stored size uses it where it is larger than what the layout asks for.
+    void setDesignSize(const QSize &size) { FDesignSize = size; }
+    QSize designSize() const { return FDesignSize; }
+
 protected:
     // Read the stored position (when ClientID >= 0) and mark the client open.
     virtual void DoShow();
     // Store the position and mark the client closed.
     virtual void DoClose();
+
+    // The size of a first opening: the layout's wish, or the designed size where that is larger.
+    QSize FirstOpenSize();
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -60,6 +69,8 @@ protected:
     bool FStatusAlarm = false;
 
 private:
+    static bool SizeStored(TSettings &s, const QString &base);
+    QSize FDesignSize;
     bool FShownOnce = false;
     bool FClosed = false;
 };

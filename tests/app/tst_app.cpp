@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,6 +39,8 @@ class TstApp : public QObject
 private slots:
     void signalClosesInOrder_data();
     void signalClosesInOrder();
+    void signalClosesOpenDialogs_data();
+    void signalClosesOpenDialogs();
 };
 
 void TstApp::signalClosesInOrder_data()
@@ -115,6 +118,66 @@ void TstApp::signalClosesInOrder()
         QVERIFY2(log.contains(QRegularExpression(QStringLiteral("DEVICE\\t[0-9:]+\\tTIN;SV-DEMO-01;"))), qPrintable(log.left(1500)));
         QVERIFY(log.contains(QStringLiteral("Protokollende am ")));
     }
+}
+
+void TstApp::signalClosesOpenDialogs_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The settings dialog, a file dialog (the device settings' preset export) and a message box (the
+// exit question) open one over the other when the signal comes: all of them are cancelled and
+// the program ends as "Beenden" would, without the question.
+void TstApp::signalClosesOpenDialogs()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString ini = dir.filePath(QStringLiteral("app.ini"));
+    WriteText(ini, QStringLiteral("[settings/General/Com]\nComPort=/nonexistent/ttyApp\n"
+                                  "[settings/General]\nConfirmExit=1\n"));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("SORVEX_UI_SCRIPT"),
+               QStringLiteral("1500:actDeviceSettings;800:actProgramSettings;800:btnExport;800:actExit;800:dialogs"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVEX_APP_PATH), {QStringLiteral("-C"), ini, QStringLiteral("--demo")});
+    QVERIFY(p.waitForStarted(5000));
+    QString err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromLocal8Bit(p.readAllStandardError())).contains(QStringLiteral("open dialogs:")), 30000);
+    const QString open = err.section(QStringLiteral("open dialogs:"), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(open.contains(QStringLiteral("TFSettingsForm")) && open.contains(QStringLiteral("QFileDialog"))
+                 && open.contains(QStringLiteral("QMessageBox")),
+             qPrintable(err));
+
+    QElapsedTimer t;
+    t.start();
+    ::kill(pid_t(p.processId()), signalNumber);
+    // about two seconds; the bound is wider for a loaded test machine
+    QVERIFY2(p.waitForFinished(6000), "the program did not end on the signal with dialogs open");
+    qInfo("ended %lld ms after the signal", qint64(t.elapsed()));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("runtime/Sorvex-PUMPE.lock"))));
+
+    // the exit save: main window placement and the device settings window that was open
+    TSettings s;
+    BuildProgramSettings(s);
+    s.ReadFromFile(ini);
+    const QString text = ReadText(ini);
+    QVERIFY2(text.contains(QLatin1String("[settings/WinPos/Client_0]")), qPrintable(text));
+    QVERIFY(s.GetInt(QStringLiteral("WinPos/Client_0/Width")) > 480);
+    QVERIFY(s.GetBool(QStringLiteral("WinPos/Client_1/Open")));
+    QCOMPARE(s.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttyApp"));
 }
 
 QTEST_GUILESS_MAIN(TstApp)

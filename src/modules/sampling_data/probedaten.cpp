@@ -414,8 +414,11 @@ void TfProbedaten::ReadoutFinished(int how)
 void TfProbedaten::DeleteAnswered(bool deleted)
 {
     if (!deleted) {
-        ShowWarning(tr("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die Löschfunktion in den "
-                       "Einstellungen\nan der Pumpe"));
+        // the box waits for the operator: it opens after the answer has been handed over
+        AfterHandler(this, [this] {
+            ShowWarning(tr("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die Löschfunktion in den "
+                           "Einstellungen\nan der Pumpe"));
+        });
         return;
     }
     BuildRecordColumns();
@@ -786,14 +789,30 @@ void TfProbedaten::LogReadStarted(const QString &status)
 void TfProbedaten::LogReadFinished(const TLogFinish &finish)
 {
     pbProgress->hideProgress();
-    SetBusyButtons(FReadout.ReadingRecords);
     ShowStatusText(finish.message, finish.alarm);
     if (finish.noData)
         ShowStatusText(TLogReadout::NoDataText(), true);
-    else if (finish.exportNow || (finish.askExport && AskYesNo(TLogReadout::IncompleteQuestion())))
-        ExportLog();
-    lvRecords->setEnabled(true);
-    UpdateLogActions();
+    if (finish.noData || !(finish.exportNow || finish.askExport)) {
+        SetBusyButtons(FReadout.ReadingRecords);
+        lvRecords->setEnabled(true);
+        UpdateLogActions();
+        return;
+    }
+    // The question and the save dialog wait for the operator: they come after the last answer
+    // has been handed over, so that the link keeps its polls while they are open. Until then
+    // the window stays busy and nothing else can start on the entries read.
+    FExporting = true;
+    SetBusyButtons(true);
+    const bool ask = finish.askExport && !finish.exportNow;
+    AfterHandler(this, [this, ask] {
+        FExporting = false;
+        SetBusyButtons(FReadout.ReadingRecords);
+        const bool logThere = FLog->LogRecordIndex >= 0 && FLog->LogRecordIndex < FReadout.Records.size();
+        if (logThere && !FReadout.ReadingRecords && (!ask || AskYesNo(TLogReadout::IncompleteQuestion())))
+            ExportLog();
+        lvRecords->setEnabled(true);
+        UpdateLogActions();
+    });
 }
 
 void TfProbedaten::ExportLog()
