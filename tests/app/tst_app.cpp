@@ -162,8 +162,7 @@ void TstApp::signalClosesOpenDialogs()
     QElapsedTimer t;
     t.start();
     ::kill(pid_t(p.processId()), signalNumber);
-    // about two seconds; the bound is wider for a loaded test machine
-    QVERIFY2(p.waitForFinished(6000), "the program did not end on the signal with dialogs open");
+    QVERIFY2(p.waitForFinished(2000), "the program did not end within two seconds of the signal with dialogs open");
     qInfo("ended %lld ms after the signal", qint64(t.elapsed()));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
