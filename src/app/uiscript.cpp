@@ -87,6 +87,20 @@ void TUiScript::runStep(const QString &step)
         const QString file = step.mid(5);
         if (!FMainWindow || !FMainWindow->grab().save(file, "PNG"))
             Say(QStringLiteral("cannot save %1").arg(file));
+        // windows of their own (system messages, dialogs) beside it, named after their object
+        QString stem = file;
+        if (stem.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            stem.chop(4);
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops) {
+            const Qt::WindowType type = w->windowType();
+            if (w == FMainWindow || !w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+                continue;
+            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            const QString other = stem + QLatin1Char('-') + name + QStringLiteral(".png");
+            if (!w->grab().save(other, "PNG"))
+                Say(QStringLiteral("cannot save %1").arg(other));
+        }
         return;
     }
     if (QAction *a = FindNamed<QAction>(step)) {

@@ -7,7 +7,8 @@
 //   name or parent/name   triggers the action or clicks the button of that object name
 //                         (parent/name: a child of the object called parent);
 //   dialogs               writes the classes of the open dialogs to standard error;
-//   grab=file             saves a picture of the main window (with its child windows) as PNG.
+//   grab=file             saves a picture of the main window (with its child windows) as PNG,
+//                         and one of every other open window as file-<object name>.png.
 // Every step is reported on standard error as "sorvex: ui step <n>: <step>".
 #pragma once
 

@@ -928,6 +928,9 @@ TQorForm *TForm1::OpenClient(int clientId)
         // the sub-window goes when the window closes (a window may close itself)
         connect(form, &QObject::destroyed, sub, [sub] { sub->close(); });
         sub->show();
+        // a window wider or taller than the area starts at its top left corner, not beyond it
+        if (sub->x() < 0 || sub->y() < 0)
+            sub->move(qMax(0, sub->x()), qMax(0, sub->y()));
     } else {
         form->show();
     }

@@ -116,7 +116,9 @@ void TQorForm::DoShow()
         const int wd = s.GetInt(base + QStringLiteral("Width"));
         const int top = s.GetInt(base + QStringLiteral("Top"));
         const int left = s.GetInt(base + QStringLiteral("Left"));
-        if (!SizeStored(s, base)) {
+        const bool stored = SizeStored(s, base);
+        if (!stored) {
+            // nothing stored yet: the area places the window, at the size it asks for
             w->resize(FirstOpenSize());
         } else if (h > 0 && wd > 0) {
             // a stored size below what the window's layout needs (the catalog's 200 x 100 on a
@@ -124,7 +126,7 @@ void TQorForm::DoShow()
             const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
             w->resize(qMax(wd, least.width()), qMax(h, least.height()));
         }
-        if (top >= 0 && left >= 0 && (top > 0 || left > 0))
+        if (stored && top >= 0 && left >= 0 && (top > 0 || left > 0))
             w->move(left, top);
         // a window of its own (not a child window) stays on the screen it was last on
         if (w->isWindow()) {

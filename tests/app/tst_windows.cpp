@@ -320,6 +320,8 @@ void TstWindows::firstOpenSize()
                             .arg(form->height())
                             .arg(hint.width())
                             .arg(hint.height())));
+    // a window larger than the area starts at its top left corner, with its title bar in view
+    QVERIFY(sub->x() >= 0 && sub->y() >= 0);
 
     // the operator's size is kept and used at the next opening
     const QSize chosen = sub->size() + QSize(31, 17);
