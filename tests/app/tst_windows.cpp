@@ -80,6 +80,9 @@ public:
     }
 
     bool done() const { return FNext >= FSteps.size(); }
+    // run when the held dialog has opened and just before it is closed
+    std::function<void()> holdStarted;
+    std::function<void()> holdEnding;
     QString error;
     int heldFrom = -1;    // index in the pump's received log when the held dialog opened
     int heldUntil = -1;   // ... and when it was closed
@@ -107,6 +110,8 @@ private:
             if (step.hold) {
                 heldFrom = int(FDev.receivedLog().size());
                 FHeld.start();
+                if (holdStarted)
+                    holdStarted();
                 return;
             }
         } else if (!step.hold || FHeld.elapsed() < FHoldMs) {
@@ -114,6 +119,8 @@ private:
         } else {
             heldUntil = int(FDev.receivedLog().size());
             heldMs = FHeld.elapsed();
+            if (holdEnding)
+                holdEnding();
         }
         ++FNext;
         answer(dialog, step);
@@ -253,6 +260,13 @@ void TstWindows::dialogKeepsThePolls()
 
     SimDevice &dev = rig.sim.device();
     Operator op(steps, dev, HoldMs);
+    // an alarm that comes up while the dialog is open is shown all the same
+    bool alarmShownWithDialogOpen = false;
+    op.holdStarted = [&] {
+        std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+        dev.identity().alarmPower = 1;
+    };
+    op.holdEnding = [&] { alarmShownWithDialogOpen = w->AlarmShown(); };
     if (action == QLatin1String("delete")) {
         pd->btnDeleteClick();
     } else {
@@ -280,6 +294,7 @@ void TstWindows::dialogKeepsThePolls()
     // and no stale polls left the queue in a burst afterwards
     const int densest = DensestPollSpan(log, times, op.heldFrom, int(log.size()));
     QVERIFY2(densest <= 5, qPrintable(QStringLiteral("%1 status polls within 400 ms").arg(densest)));
+    QVERIFY(alarmShownWithDialogOpen);
     QVERIFY(w->DeviceInfo().DeviceOnline);
 }
 

@@ -512,8 +512,10 @@ void TestProbedaten::deletion()
     pump->run();
     if (refused) {
         QCOMPARE(w->StatusText(), QString::fromUtf8("Daten konnten nicht gelöscht werden"));
-        QCOMPARE(w->warnings, QStringList{QString::fromUtf8("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die "
-                                                            "Löschfunktion in den Einstellungen\nan der Pumpe")});
+        // the box waits for the operator: never inside the answer's handling, right after it
+        QVERIFY(w->warnings.isEmpty());
+        QTRY_COMPARE(w->warnings, QStringList{QString::fromUtf8("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die "
+                                                                "Löschfunktion in den Einstellungen\nan der Pumpe")});
         QCOMPARE(list()->rowCount(), 5);
         QCOMPARE(w->Records().size(), 5);
     } else {
@@ -690,6 +692,7 @@ void TestProbedaten::logExport()
     readOut(model);
     list()->selectRow(rowOf(3));
     shell->clear();
+    w->proposedNames.clear();
     QTemporaryDir dir;
     w->saveAs = dir.filePath("log.xlsx");
     QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
@@ -700,7 +703,11 @@ void TestProbedaten::logExport()
         w->RXData(10, 0, QString("TDN;%1;01.01.2024;08:0%2:00;15000;10000;1;1;2982;513;10130;").arg(a).arg(a - 120));
     QCOMPARE(shell->commandTexts(), (QStringList{"GDN;120", "GDN;121", "GDN;122"}));
     QCOMPARE(w->Records().at(rowOf(3)).aSL.size(), 3);
-    QCOMPARE(w->StatusText(), QString::fromUtf8("3 Sätze in EXCEL exportiert"));
+    // the save dialog waits for the operator: it opens after the last answer's handling
+    QVERIFY(w->proposedNames.isEmpty());
+    QVERIFY(!get<QPushButton>("btnLoad")->isEnabled());
+    QTRY_COMPARE(w->StatusText(), QString::fromUtf8("3 Sätze in EXCEL exportiert"));
+    QCOMPARE(w->proposedNames.size(), 1);
     QVERIFY(list()->isEnabled());
     QVERIFY(QFile::exists(w->saveAs));
     const QByteArray xml = SheetXml(w->saveAs);
@@ -714,7 +721,10 @@ void TestProbedaten::logExport()
     QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
     w->RXData(10, 0, "TDN;120;01.01.2024;08:00:00;15000;10000;1;1;2982;513;10130;");
     shell->info.DeviceOnline = false;
+    const int asked = w->questions.size();
     w->SetOnOffLine(false);
+    QCOMPARE(w->questions.size(), asked);
+    QTRY_COMPARE(w->questions.size(), asked + 1);
     QCOMPARE(w->questions.last(), QString::fromUtf8("Es wurden nicht alle Log-Daten geladen\r\nÜbertragene Daten nach EXCEL?"));
     QCOMPARE(w->StatusText(), QString::fromUtf8("Pumpe ist offline nach 1 Sätzen"));
     QVERIFY(list()->isEnabled());
