@@ -804,12 +804,16 @@ void TfProbedaten::LogReadFinished(const TLogFinish &finish)
     FExporting = true;
     SetBusyButtons(true);
     const bool ask = finish.askExport && !finish.exportNow;
-    AfterHandler(this, [this, ask] {
+    // the log actions forget the record when the device goes offline meanwhile
+    const int index = FLog->LogRecordIndex;
+    AfterHandler(this, [this, ask, index] {
         FExporting = false;
         SetBusyButtons(FReadout.ReadingRecords);
-        const bool logThere = FLog->LogRecordIndex >= 0 && FLog->LogRecordIndex < FReadout.Records.size();
-        if (logThere && !FReadout.ReadingRecords && (!ask || AskYesNo(TLogReadout::IncompleteQuestion())))
+        const bool logThere = index >= 0 && index < FReadout.Records.size() && !FReadout.ReadingRecords;
+        if (logThere && (!ask || AskYesNo(TLogReadout::IncompleteQuestion()))) {
+            FLog->LogRecordIndex = index;
             ExportLog();
+        }
         lvRecords->setEnabled(true);
         UpdateLogActions();
     });
