@@ -923,6 +923,16 @@ void TForm1::FinishedOrder(const TOrder &order)
     if (order.Status != OrderAnswered && order.Status != OrderReserved && order.Status != OrderFailed)
         return;
     const QString text = FromDeviceBytes(order.RXData);
+    if (FSearchProbePending && order.Sender == 0 && order.TXTag == FSearchProbeTag) {
+        // the answer to the identity probe decides about the candidate, before it takes the
+        // program online (which queues commands)
+        FSearchProbePending = false;
+        TDeviceInfo identity;
+        if (order.Status == OrderAnswered && ParseIdentity(text, identity))
+            confirmSearchCandidate();
+        else
+            ++FSearchFailedProbes;
+    }
     if (order.Sender == 0) {
         RXData(order.Status, order.TXTag, text);
     } else {
@@ -934,11 +944,6 @@ void TForm1::FinishedOrder(const TOrder &order)
             && (text.contains(QLatin1String("TIS")) || text.contains(QLatin1String("TAS"))
                 || text.contains(QLatin1String("TAH"))))
             RXData(order.Status, order.TXTag, text);
-    }
-    if (FSearchProbePending && order.Sender == 0 && order.TXTag == FSearchProbeTag) {
-        FSearchProbePending = false;
-        if (order.Status != OrderAnswered)
-            ++FSearchFailedProbes;
     }
     // a failed order means the link is gone: no need to wait for the watch timer
     if (order.Status != OrderAnswered)
@@ -1094,7 +1099,7 @@ void TForm1::ComSearchTimerTimer()
         FSearchCandidate = p.Port;
         FSearchFailedProbes = 0;
         FSearchProbePending = false;
-        if (openNamedPort(p.Port)) {
+        if (openNamedPort(p.Port) && FWorker) {
             FSearchProbePending = true;
             FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
         }
@@ -1264,8 +1269,6 @@ void TForm1::handleTID(const QString &data)
     if (FDeviceInfo.DeviceOnline)
         return;
     const bool ok = ParseIdentity(data, FDeviceInfo);
-    if (ok && !FSearchCandidate.isEmpty())
-        confirmSearchCandidate();
     FClimatePanel->setVisible(FDeviceInfo.HasClimate);
     if (ok) {
         FLblStatus->setVisible(true);

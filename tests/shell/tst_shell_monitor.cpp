@@ -100,6 +100,7 @@ private slots:
     void portSearch_data();
     void portSearch();
     void portSearchConfirmsCandidates();
+    void portSearchWhileOnline();
     void deviceMessagesAtRandomMoments();
     void trafficLogUnwritable();
     void trafficLog();
@@ -396,6 +397,34 @@ void TstShellMonitor::portSearchConfirmsCandidates()
     QCOMPARE(check.GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
     rig.w.reset();
     other.stop();
+}
+
+// The operator asks for a search while the pump is online: the pump's port is confirmed again
+// by its answer and the link given free.
+void TstShellMonitor::portSearchWhileOnline()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    const QString pumpName = rig.sim.portName();
+    w->SerialPort()->SetPortSource([=] {
+        TComPortList p;
+        p.Port = pumpName;
+        p.PBeschr = QStringLiteral("Silicon Labs CP210x USB to UART Bridge");
+        return QList<TComPortList>{p};
+    });
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    w->StartPortSearch();
+    QVERIFY(w->LinkBlocked());
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->LinkBlocked(), 5000);
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
+    QVERIFY(w->SearchCandidate().isEmpty());
+    // the poll goes on
+    const int polls = rig.sim.device().receivedCount(QStringLiteral("GIS"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.device().receivedCount(QStringLiteral("GIS")) >= polls + 2, 5000);
+    QVERIFY(w->DeviceInfo().DeviceOnline);
 }
 
 // The pump's messages come whenever it likes: while the link is idle, in one write with an
