@@ -358,9 +358,9 @@ void TDeviceCommThread::processOrder(TOrder &order)
                 std::lock_guard<std::mutex> lk(FOrderQueueLock);
                 cleared = FOrdersCleared;
             }
-            // Queue lock released before the write: a write error may take the program offline
-            // at once, which clears the queue. Nothing else runs in between, since ClearOrders
-            // comes from this thread too.
+            // The queue lock is released before the write: a write error may take the program
+            // offline at once, which clears the queue. Nothing else can clear it between the
+            // check and the write: the main thread is busy here, and the worker waits for it.
             if (cleared)
                 return;
             {
