@@ -52,7 +52,7 @@ public:
                 if (route)
                     route(o.Status, o.TXTag, QString::fromLatin1(o.RXData));
             },
-            [](const QString &) {});
+            [](const TDeviceMessage &) {});
         ConnectWorkerToPort(*worker, port);
         worker->start();
         info.DeviceOnline = true;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,11 @@ struct SimFaults
     QSet<QString> silentCodes;      // commands that get no answer ("GIS")
     int wrongChecksumCount = 0;     // the next n answers carry a wrong checksum
     QByteArray noiseBefore;         // bytes sent before the next answer, once
+    // Device messages ("TIM;...;", framed when sent) that go out with the next answer, in the
+    // same write: in front of it or right behind it. Emptied when they went out.
+    QStringList messagesBeforeAnswer;
+    QStringList messagesAfterAnswer;
+    int messagesAfterGapMs = 0;     // > 0: the messages behind go in a write of their own, this much later
     bool paced = false;             // pace output at 115200 baud 8N2 (11 bit times per byte)
 };
 

@@ -370,9 +370,23 @@ void SimServer::handleLine(const QByteArray &line)
         --faults.wrongChecksumCount;
         offset = 1;
     }
-    const QByteArray bytes = faults.noiseBefore + frame(answer, offset);
+    QByteArray bytes = faults.noiseBefore;
+    for (const QString &message : std::as_const(faults.messagesBeforeAnswer))
+        bytes += frame(message);
+    bytes += frame(answer, offset);
+    QByteArray behind;
+    for (const QString &message : std::as_const(faults.messagesAfterAnswer))
+        behind += frame(message);
     faults.noiseBefore.clear();
+    faults.messagesBeforeAnswer.clear();
+    faults.messagesAfterAnswer.clear();
+    if (faults.messagesAfterGapMs <= 0) {
+        queueOutput(bytes + behind, faults.answerDelayMs);
+        return;
+    }
     queueOutput(bytes, faults.answerDelayMs);
+    if (!behind.isEmpty())
+        queueOutput(behind, faults.answerDelayMs + faults.messagesAfterGapMs);
 }
 
 void SimServer::run()

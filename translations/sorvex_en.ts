@@ -1215,6 +1215,14 @@ Continue?</translation>
 <context>
     <name>TTrafficLog</name>
     <message>
+        <source>Der Datenverkehr wird nicht protokolliert: Im Ordner &quot;%1&quot; kann keine Protokolldatei angelegt werden (%2).</source>
+        <translation>The data traffic is not logged: no log file can be created in the folder &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Der Datenverkehr wird nicht mehr protokolliert: Die Protokolldatei &quot;%1&quot; kann nicht geschrieben werden (%2).</source>
+        <translation>The data traffic is no longer logged: the log file &quot;%1&quot; cannot be written (%2).</translation>
+    </message>
+    <message>
         <source>%1  um  %2 Uhr</source>
         <translation>%1  at  %2</translation>
     </message>
@@ -1794,6 +1802,18 @@ Error message:</translation>
     <message>
         <source>Port für Sorvex gefunden: %1</source>
         <translation>Port for Sorvex found: %1</translation>
+    </message>
+    <message>
+        <source>Keine Antwort der Sorvex an Port %1</source>
+        <translation>No answer from the Sorvex on port %1</translation>
+    </message>
+    <message>
+        <source>Sorvex antwortet an Port %1</source>
+        <translation>The Sorvex answers on port %1</translation>
+    </message>
+    <message>
+        <source>Pumpe: %1 (Meldung gestört, Prüfsumme falsch)</source>
+        <translation>Pump: %1 (message damaged, wrong checksum)</translation>
     </message>
     <message>
         <source>Service-Modus</source>

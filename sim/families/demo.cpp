@@ -12,8 +12,6 @@ constexpr int kSamplingTo = 40;
 constexpr int kAlarmPeriod = 180;
 constexpr int kAlarmFrom = 70;
 constexpr int kAlarmTo = 100;
-// time between a device message and the answer it came before
-constexpr int kMessageGapMs = 100;
 
 QString RunTimeText(int minutes)
 {
@@ -50,20 +48,11 @@ bool SimDemoFamily::setScenario(SimDevice &dev, const QString &name)
     }
     FRunSeconds = 0;
     FVolumeTenths = id.totalVolume * 10;
-    // device messages go out right before the answer to the next command, while the program
-    // waits for that answer; the answer follows a moment later, as a real device needs time
-    // to answer after talking
-    FSavedDelay = -1;
+    // device messages go out in one write with the answer to the next command, in front of it,
+    // as a pump does that reports while it is asked
     dev.setExtraHandler([this](SimDevice &d, const QStringList &, QString &) {
-        if (FSavedDelay >= 0) {
-            d.faults().answerDelayMs = FSavedDelay;
-            FSavedDelay = -1;
-        }
-        if (!FMessages.isEmpty()) {
-            d.sendLine(FMessages.takeFirst());
-            FSavedDelay = d.faults().answerDelayMs;
-            d.faults().answerDelayMs = FSavedDelay + kMessageGapMs;
-        }
+        if (!FMessages.isEmpty())
+            d.faults().messagesBeforeAnswer << FMessages.takeFirst();
         return false;
     });
     return true;
@@ -76,7 +65,6 @@ bool SimDemoFamily::handle(SimDevice &, const QStringList &, QString &)
 
 void SimDemoFamily::reset()
 {
-    FSavedDelay = -1;
     FTime = 0;
     FLastSecond = -1;
     FMessages.clear();

@@ -29,7 +29,7 @@ public:
     // Scenario time in milliseconds (tests may move it on).
     qint64 scenarioTime() const { return FTime; }
     QStringList pendingMessages() const { return FMessages; }
-    // A device message ("TIM;...;") for the next command.
+    // A device message ("TIM;...;") that goes out with the next answer.
     void queueMessage(const QString &line) { FMessages << line; }
 
 private:
@@ -40,6 +40,5 @@ private:
     qint64 FLastSecond = -1;
     QStringList FMessages; // device messages waiting for the next command
     int FVolumeTenths = 0;
-    int FSavedDelay = -1;  // the answer delay before a message held its answer back
     int FRunSeconds = 0;
 };

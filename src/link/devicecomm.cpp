@@ -30,17 +30,33 @@ QString ExceptionClassName(const std::exception &e)
     return QString::fromLatin1(raw);
 }
 
-bool AllDigits(const QByteArray &text)
+} // namespace
+
+bool IsAnswerLine(const QByteArray &line)
 {
-    if (text.isEmpty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return line.size() >= 5 && line.at(3) == ';' && !line.startsWith("TIM");
 }
 
-} // namespace
+TDeviceMessage DecodeDeviceMessage(const QByteArray &line, TChecksumCheck *checksum)
+{
+    TDeviceMessage message;
+    if (!line.startsWith("TIM") || line.size() < 5) {
+        message.Text = RenderControlChars(FromDeviceBytes(line));
+        return message;
+    }
+    message.Tim = true;
+    const TChecksumCheck check = CheckLineChecksum(line);
+    if (checksum)
+        *checksum = check;
+    message.Damaged = check.Result != TChecksumResult::Good;
+    // Without the checksum digits, also when they do not fit: the operator reads the text.
+    QByteArray text = check.Result == TChecksumResult::NotNumeric ? line : check.Text;
+    text.remove(0, 4); // "TIM;"
+    if (text.endsWith(';'))
+        text.chop(1);
+    message.Text = RenderControlChars(FromDeviceBytes(text));
+    return message;
+}
 
 TOrder BuildOrder(int sender, const QString &commandText, int tag)
 {
@@ -211,25 +227,57 @@ void TDeviceCommThread::ClearOrders()
     {
         std::lock_guard<std::mutex> lk(FOrderQueueLock);
         FOrderQueue.clear();
-    }
-    {
-        std::lock_guard<std::mutex> lk(FRXDataLock);
-        FRXData.clear();
-    }
-    {
-        std::lock_guard<std::mutex> lk(FOrderQueueLock);
         FOrdersCleared = true;
     }
+    // Received lines stay: a device message among them is still shown.
     FDataEvent.set();
 }
 
 void TDeviceCommThread::HandleRXData(const QByteArray &line)
 {
     {
+        // The event is set under the lock, so that it is set exactly while lines wait (or the
+        // queue was cleared).
         std::lock_guard<std::mutex> lk(FRXDataLock);
-        FRXData = line;
+        FRXData.push_back(line);
+        FDataEvent.set();
     }
-    FDataEvent.set();
+    // An idle worker wakes up for the line, so that a device message is shown at once.
+    FOrderEvent.set();
+}
+
+bool TDeviceCommThread::takeLine(QByteArray &line)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    if (FRXData.empty())
+        return false;
+    line = FRXData.front();
+    FRXData.pop_front();
+    if (FRXData.empty())
+        FDataEvent.reset();
+    return true;
+}
+
+void TDeviceCommThread::deliverMessage(const QByteArray &line)
+{
+    TChecksumCheck check;
+    const TDeviceMessage message = DecodeDeviceMessage(line, &check);
+    if (message.Damaged) {
+        if (check.Result == TChecksumResult::NotNumeric)
+            Log(QStringLiteral("ERROR"), QByteArrayLiteral("Checksum is not numeric: ") + check.Digits);
+        else
+            Log(QStringLiteral("ERROR"),
+                QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", check.Received, check.Computed).toLatin1());
+    }
+    if (FDebugMsgCB)
+        runOnMain([&] { FDebugMsgCB(message); });
+}
+
+void TDeviceCommThread::handleUnawaitedLine(const QByteArray &line)
+{
+    if (line.size() < 5 || IsAnswerLine(line))
+        return; // in the traffic log already; no order waits for it
+    deliverMessage(line);
 }
 
 int TDeviceCommThread::OrderCount() const
@@ -250,16 +298,27 @@ void TDeviceCommThread::execute()
     while (!FStop.load()) {
         try {
             TOrder order;
+            bool idle = false;
             {
-                std::unique_lock<std::mutex> lk(FOrderQueueLock);
+                std::lock_guard<std::mutex> lk(FOrderQueueLock);
                 if (FOrderQueue.empty()) {
-                    lk.unlock();
-                    FOrderEvent.wait(FStop);
-                    continue;
+                    idle = true;
+                } else {
+                    order = FOrderQueue.front();
+                    FOrderQueue.pop_front();
+                    FOrdersCleared = false;
                 }
-                order = FOrderQueue.front();
-                FOrderQueue.pop_front();
-                FOrdersCleared = false;
+            }
+            if (idle) {
+                // Lines that came while no answer was awaited (device messages of an idle
+                // link, a message right behind an answer).
+                QByteArray line;
+                while (!FStop.load() && takeLine(line))
+                    handleUnawaitedLine(line);
+                // A new order or a new line sets the event.
+                if (OrderCount() == 0)
+                    FOrderEvent.wait(FStop);
+                continue;
             }
             FComError.store(false);
             processOrder(order);
@@ -290,22 +349,34 @@ void TDeviceCommThread::processOrder(TOrder &order)
         bool connected = false;
         bool cleared = false;
         bool written = false;
+        std::deque<QByteArray> earlier;
         const bool done = runOnMain([&] {
             connected = FPort && FPort->PortIsOpen();
             if (!connected)
                 return;
-            std::lock_guard<std::mutex> lk(FOrderQueueLock);
-            cleared = FOrdersCleared;
+            {
+                std::lock_guard<std::mutex> lk(FOrderQueueLock);
+                cleared = FOrdersCleared;
+            }
+            // The queue lock is released before the write: a write error may take the program
+            // offline at once, which clears the queue. Nothing else can clear it between the
+            // check and the write: the main thread is busy here, and the worker waits for it.
             if (cleared)
                 return;
+            {
+                // A line that arrived before the write cannot be the answer.
+                std::lock_guard<std::mutex> lk(FRXDataLock);
+                earlier.swap(FRXData);
+                FDataEvent.reset();
+            }
             if (FLogSink && (!FLoggingOn || FLoggingOn()))
                 FLogSink(QStringLiteral("PC"), order.TXData);
-            // A line that arrived before the write cannot be the answer.
-            FDataEvent.reset();
             written = FPort && FPort->SendRaw(order.TXData);
         });
         if (!done)
             return; // shutting down
+        for (const QByteArray &line : earlier)
+            handleUnawaitedLine(line);
         if (!connected)
             break;
         if (cleared)
@@ -319,54 +390,45 @@ void TDeviceCommThread::processOrder(TOrder &order)
             ClearOrders();
         }
 
-        // Answer wait: one window from the write on.
+        // Answer wait: one window from the write on. Lines are judged in the order they came.
         const auto deadline = Clock::now() + std::chrono::milliseconds(AnswerWindowMs);
         QByteArray line;
         while (Clock::now() < deadline) {
             line.clear();
-            if (!FDataEvent.waitUntil(deadline, FStop)) {
-                if (FStop.load())
-                    return;
-                Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Timeout"));
-                break;
-            }
-            {
-                std::lock_guard<std::mutex> lk(FRXDataLock);
-                line = FRXData;
-                FRXData.clear();
-                FDataEvent.reset();
+            if (!takeLine(line)) {
+                if (!FDataEvent.waitUntil(deadline, FStop)) {
+                    if (FStop.load())
+                        return;
+                    Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Timeout"));
+                    break;
+                }
+                takeLine(line); // stays empty when the wake-up came from ClearOrders
             }
             if (line.size() < 5) {
                 Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Not enough data received"));
                 continue;
             }
-            if (line.at(3) == ';' && !line.startsWith("TIM"))
+            if (IsAnswerLine(line))
                 break; // the answer
             // A device message or something else that is no answer.
-            if (FDebugMsgCB) {
-                const QString rendered = RenderControlChars(FromDeviceBytes(line));
-                runOnMain([&] { FDebugMsgCB(rendered); });
-            }
+            deliverMessage(line);
             // Only an answer goes on to the checksum test, even when the window closes now.
             line.clear();
         }
 
         if (line.size() > 4) {
-            const QByteArray digits = line.right(5);
-            if (!AllDigits(digits)) {
-                Log(QStringLiteral("ERROR"), QByteArrayLiteral("Checksum is not numeric: ") + digits);
+            const TChecksumCheck check = CheckLineChecksum(line);
+            if (check.Result == TChecksumResult::NotNumeric) {
+                Log(QStringLiteral("ERROR"), QByteArrayLiteral("Checksum is not numeric: ") + check.Digits);
                 order.Status = OrderNew;
+            } else if (check.Result == TChecksumResult::Good) {
+                order.RXData = check.Text;
+                order.Status = OrderAnswered;
+                break;
             } else {
-                const int received = digits.toInt();
-                const QByteArray text = line.left(line.size() - 5);
-                const int sum = FrameChecksum(text);
-                if (sum == received) {
-                    order.RXData = text;
-                    order.Status = OrderAnswered;
-                    break;
-                }
                 Log(QStringLiteral("ERROR"),
-                    QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", received, sum).toLatin1());
+                    QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", check.Received, check.Computed)
+                        .toLatin1());
                 order.Status = OrderNew;
             }
         }

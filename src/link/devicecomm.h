@@ -5,11 +5,18 @@
 // command, waits up to three seconds for an answer line from the line receiver, checks frame
 // and checksum, tries a second time if needed and reports every order it took exactly once,
 // on the main thread. A failed order raises ComError and empties the queue.
+//
+// Received lines wait in a queue of their own, in the order they arrived. Every line that is no
+// answer (above all the pump's own messages, "TIM;...") goes to the device-message callback
+// exactly once, whenever it arrives: while an answer is awaited, between two orders and while
+// the link is idle. Such a line never takes an answer's place.
 #pragma once
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+
+#include "frame.h"
 
 #include <atomic>
 #include <chrono>
@@ -53,8 +60,25 @@ Q_DECLARE_METATYPE(TOrder)
 // complete line with ";", checksum and CR LF; everything else zero.
 TOrder BuildOrder(int sender, const QString &commandText, int tag);
 
+// A received line that is no answer, as the device-message callback gets it.
+struct TDeviceMessage
+{
+    // For a device message ("TIM;text;checksum") its text alone, without "TIM;", the final ";"
+    // and the checksum digits; for any other line the whole line. Control characters rendered
+    // with RenderControlChars.
+    QString Text;
+    bool Tim = false;     // the pump's own message
+    bool Damaged = false; // a device message whose checksum test failed (shown all the same)
+};
+
+// How a received line is judged: an answer has ";" as its fourth character and is no "TIM".
+bool IsAnswerLine(const QByteArray &line);
+// The line as the device-message callback gets it. checksum receives the message's checksum
+// test (left untouched for a line that is no device message).
+TDeviceMessage DecodeDeviceMessage(const QByteArray &line, TChecksumCheck *checksum = nullptr);
+
 using TDeviceCommFinishedOrderCallback = std::function<void(const TOrder &order)>;
-using TDeviceCommDebugMsgCallback = std::function<void(const QString &text)>;
+using TDeviceCommDebugMsgCallback = std::function<void(const TDeviceMessage &message)>;
 
 // An auto-reset event: set() wakes one waiter and the event resets when a wait takes it.
 class TAutoResetEvent
@@ -113,6 +137,12 @@ public:
 private:
     void execute();
     void processOrder(TOrder &order);
+    // Takes the oldest received line; false when none waits.
+    bool takeLine(QByteArray &line);
+    // A line that arrived while no answer was awaited: a device message is shown, an answer
+    // (a late one) cannot belong to any order and is dropped.
+    void handleUnawaitedLine(const QByteArray &line);
+    void deliverMessage(const QByteArray &line);
     bool runOnMain(const std::function<void()> &step);
     void Log(const QString &sender, const QByteArray &text);
 
@@ -122,7 +152,7 @@ private:
     TAutoResetEvent FOrderEvent;
     TAutoResetEvent FDataEvent;
     std::atomic<bool> FComError{false};
-    QByteArray FRXData;
+    std::deque<QByteArray> FRXData; // received lines, oldest first
     std::mutex FRXDataLock;
     TDeviceCommFinishedOrderCallback FFinishedOrderCB;
     TDeviceCommDebugMsgCallback FDebugMsgCB;

@@ -18,6 +18,22 @@ int FrameChecksum(const QByteArray &bytes)
     return sum;
 }
 
+TChecksumCheck CheckLineChecksum(const QByteArray &line)
+{
+    TChecksumCheck check;
+    check.Digits = line.right(5);
+    check.Text = line.left(qMax(0, int(line.size()) - 5));
+    bool numeric = check.Digits.size() == 5;
+    for (char c : check.Digits)
+        numeric = numeric && c >= '0' && c <= '9';
+    if (!numeric)
+        return check;
+    check.Received = check.Digits.toInt();
+    check.Computed = FrameChecksum(check.Text);
+    check.Result = check.Received == check.Computed ? TChecksumResult::Good : TChecksumResult::Mismatch;
+    return check;
+}
+
 QByteArray BuildCommandLine(const QString &commandText)
 {
     QByteArray line = ToDeviceBytes(commandText + QLatin1Char(';'));

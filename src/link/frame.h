@@ -11,6 +11,19 @@ QString FromDeviceBytes(const QByteArray &bytes);
 // Sum of the byte values of the text (unsigned), 0 for an empty text.
 int FrameChecksum(const QByteArray &bytes);
 
+// The checksum test of a received line of more than four characters: its last five characters
+// must be a number equal to FrameChecksum of everything before them.
+enum class TChecksumResult { Good, NotNumeric, Mismatch };
+struct TChecksumCheck
+{
+    TChecksumResult Result = TChecksumResult::NotNumeric;
+    QByteArray Text;   // the line without its last five characters
+    QByteArray Digits; // the last five characters
+    int Received = 0;  // the number they hold (when numeric)
+    int Computed = 0;  // the sum of Text
+};
+TChecksumCheck CheckLineChecksum(const QByteArray &line);
+
 // The complete command line for a command text: text, ";", checksum with at least five digits, CR LF.
 QByteArray BuildCommandLine(const QString &commandText);
 

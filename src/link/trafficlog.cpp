@@ -28,8 +28,7 @@ void TTrafficLog::SetStatusCallbacks(std::function<void()> clearMessage, StatusC
 
 QString TTrafficLog::MakerText()
 {
-    // Our own neutral maker line; the address is a placeholder.
-    return QStringLiteral("Sorvex Pumpentechnik, Beispielweg 1, 00000 Beispielstadt");
+    return MakerAddressLines().join(QStringLiteral(", "));
 }
 
 QString TTrafficLog::LogDateText(const QDateTime &when)
@@ -77,9 +76,22 @@ void TTrafficLog::writeBytes(const QByteArray &bytes)
         return;
     if (FFile->write(bytes) != bytes.size() || !FFile->flush()) {
         // A log that cannot be written is given up; the next entry starts a new one.
+        const QString reason = FFile->errorString();
         FFile->close();
         FFile.reset();
+        reportFailure(tr("Der Datenverkehr wird nicht mehr protokolliert: Die Protokolldatei \"%1\" kann nicht "
+                         "geschrieben werden (%2).")
+                          .arg(QDir::toNativeSeparators(FFileName), reason));
     }
+}
+
+void TTrafficLog::reportFailure(const QString &text)
+{
+    if (FFailureReported)
+        return;
+    FFailureReported = true;
+    if (FReportFailure)
+        FReportFailure(text);
 }
 
 void TTrafficLog::writeLine(const QString &text)
@@ -89,11 +101,15 @@ void TTrafficLog::writeLine(const QString &text)
 
 bool TTrafficLog::OpenTrafficLog()
 {
-    if (FClearStatus)
-        FClearStatus();
     CloseTrafficLog();
 
     const QDir dir(LogFolder());
+    auto cannotCreate = [&](const QString &reason) {
+        reportFailure(tr("Der Datenverkehr wird nicht protokolliert: Im Ordner \"%1\" kann keine "
+                         "Protokolldatei angelegt werden (%2).")
+                          .arg(QDir::toNativeSeparators(dir.absolutePath()), reason));
+        return false;
+    };
     const QDateTime now = QDateTime::currentDateTime();
     const QString stamp = now.toString(QStringLiteral("yyyyMMddhhmmss"));
     // A log is never appended to: should a file of that second exist, the new one gets a suffix.
@@ -105,10 +121,10 @@ bool TTrafficLog::OpenTrafficLog()
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
         if (!file->exists())
-            return false; // the folder cannot be written
+            return cannotCreate(file->errorString()); // the folder cannot be written
     }
     if (!file->isOpen())
-        return false;
+        return cannotCreate(file->errorString());
 
     FFile = std::move(file);
     FFileName = QFileInfo(*FFile).absoluteFilePath();
@@ -123,8 +139,11 @@ bool TTrafficLog::OpenTrafficLog()
     writeLine(tr("Sender ") + QLatin1Char('\t') + tr("Zeit   ") + QLatin1Char('\t') + tr("Daten"));
     writeLine(QString(74, QLatin1Char('-')));
     if (!IsOpen())
-        return false;
+        return false; // reported by the failed write
 
+    // Only a log that opened replaces the message in the status bar.
+    if (FClearStatus)
+        FClearStatus();
     if (FShowInfo)
         FShowInfo(tr("Protokolldatei \"%1\" geöffnet").arg(QDir::toNativeSeparators(FFileName)));
     return true;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QString>
 
+#include "maker.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -32,8 +34,13 @@ public:
 
     // Where the log folder comes from (Paths/Log) and how it is set to "." when empty.
     void SetFolderAccess(FolderGetter get, FolderSetter set);
-    // Status bar message panel: cleared when a log is opened, then the opening is shown.
+    // Status bar message panel: cleared when a log was opened, then the opening is shown.
     void SetStatusCallbacks(std::function<void()> clearMessage, StatusCallback showInfo);
+    // Told once that no log is written (the file cannot be created or written), with the reason;
+    // silent after that until ResetFailureReport (the shell calls it when a connection ends).
+    void SetFailureCallback(StatusCallback reportFailure) { FReportFailure = std::move(reportFailure); }
+    void ResetFailureReport() { FFailureReported = false; }
+    bool FailureReported() const { return FFailureReported; }
 
     // General/Com/Log, mirrored here so that any thread can ask.
     void SetLoggingOn(bool on) { FLoggingOn.store(on); }
@@ -57,17 +64,21 @@ public:
     static QString LogDateText(const QDateTime &when);
     // The data part of an entry: CR as "<CR>", LF as "<LF>".
     static QByteArray EscapeLineEnds(const QByteArray &data);
-    // The maker line at the head of every log.
+    // The maker line at the head of every log: the maker's name and address as the about box
+    // shows them.
     static QString MakerText();
 
 private:
     void writeLine(const QString &text);
     void writeBytes(const QByteArray &bytes);
+    void reportFailure(const QString &text);
 
     FolderGetter FGetFolder;
     FolderSetter FSetFolder;
     std::function<void()> FClearStatus;
     StatusCallback FShowInfo;
+    StatusCallback FReportFailure;
+    bool FFailureReported = false;
     std::atomic<bool> FLoggingOn{false};
     std::unique_ptr<QFile> FFile;
     QString FFileName;

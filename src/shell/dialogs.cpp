@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "colors.h"
+#include "link/maker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -198,8 +199,8 @@ void TFormAbout::Retranslate()
     FPurpose->setText(tr("zum Bedienen, Einstellen und Kalibrieren"));
     FVersion->setText(tr("Version") + QLatin1Char(' ') + FVersionText);
     FNotice->setText(QString());
-    // the maker's details are neutral placeholders
-    FMaker->setText(QStringLiteral("Muster Messgeräte GmbH\nBeispielweg 1\nD-00000 Musterstadt\n")
+    // the maker's details are neutral placeholders, the same as in the traffic log
+    FMaker->setText(MakerAddressLines().join(QLatin1Char('\n')) + QLatin1Char('\n')
                     + tr("Telefon: %1").arg(QStringLiteral("+49 000 000000-0")) + QLatin1Char('\n')
                     + tr("Fax: %1").arg(QStringLiteral("+49 000 000000-9")) + QLatin1Char('\n')
                     + QStringLiteral("www.example.com\ninfo@example.com"));

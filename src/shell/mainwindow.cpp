@@ -166,6 +166,7 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
         });
     FTrafficLog.SetStatusCallbacks([this] { FStatusPanels->ClearStatusMessage(); },
                                    [this](const QString &text) { FStatusPanels->SetStatusMessage(text, false); });
+    FTrafficLog.SetFailureCallback([this](const QString &text) { ReportMessage(text, true); });
 
     // the other windows of the program
     FSysMeld = new TfSysMeld(*this, this);
@@ -595,7 +596,7 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::startWorker()
 {
     FWorker = std::make_unique<TDeviceCommThread>([this](const TOrder &order) { FinishedOrder(order); },
-                                                  [this](const QString &text) { DebugMessage(text); });
+                                                  [this](const TDeviceMessage &message) { DebugMessage(message); });
     ConnectWorkerToPort(*FWorker, *FRS232);
     AttachTrafficLog(FTrafficLog, *FRS232, *FWorker);
     FWorker->start();
@@ -963,6 +964,16 @@ void TForm1::FinishedOrder(const TOrder &order)
     if (order.Status != OrderAnswered && order.Status != OrderReserved && order.Status != OrderFailed)
         return;
     const QString text = FromDeviceBytes(order.RXData);
+    if (FSearchProbePending && order.Sender == 0 && order.TXTag == FSearchProbeTag) {
+        // the answer to the identity probe decides about the candidate, before it takes the
+        // program online (which queues commands)
+        FSearchProbePending = false;
+        TDeviceInfo identity;
+        if (order.Status == OrderAnswered && ParseIdentity(text, identity))
+            confirmSearchCandidate();
+        else
+            ++FSearchFailedProbes;
+    }
     if (order.Sender == 0) {
         RXData(order.Status, order.TXTag, text);
     } else {
@@ -980,12 +991,13 @@ void TForm1::FinishedOrder(const TOrder &order)
         Timer2Timer();
 }
 
-void TForm1::DebugMessage(const QString &text)
+void TForm1::DebugMessage(const TDeviceMessage &message)
 {
-    QString rest = text;
-    if (rest.startsWith(QLatin1String("TIM")))
-        rest.remove(0, 4);
-    ReportColoredMessage(tr("Pumpe") + QStringLiteral(": ") + rest, SorvexColors::Blue());
+    // a damaged message is still the pump's word: shown, but marked
+    if (message.Damaged)
+        ReportColoredMessage(tr("Pumpe: %1 (Meldung gestört, Prüfsumme falsch)").arg(message.Text), SorvexColors::Blue());
+    else
+        ReportColoredMessage(tr("Pumpe") + QStringLiteral(": ") + message.Text, SorvexColors::Blue());
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1031,8 +1043,12 @@ QString TForm1::ConfiguredPortName() const
 
 bool TForm1::OpenConfiguredPort()
 {
+    return openNamedPort(ConfiguredPortName());
+}
+
+bool TForm1::openNamedPort(const QString &name)
+{
     FRS232->OpenPort(QString());
-    const QString name = ConfiguredPortName();
     if (!FRS232->SetPortParameters(115200, QLatin1Char('N'), 8, 2)) {
         ReportMessage(FRS232->GetLastPortError(), true);
         FStatusPanels->SetPortPanel(name);
@@ -1080,6 +1096,9 @@ void TForm1::StartPortSearch()
     FSysMeld->show();
     BlockLink();
     FPortOverride.clear(); // the operator asked for a search: the demo port is given up
+    FSearchCandidate.clear();
+    FSearchTried.clear();
+    FSearchProbePending = false;
     try {
         FSettings->SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("Auto"));
     } catch (const TSettingsError &) {
@@ -1091,22 +1110,60 @@ void TForm1::ComSearchTimerTimer()
 {
     if (IsRealPortName(ConfiguredPortName())) {
         FComSearchTimer->stop();
+        FSearchCandidate.clear();
         return;
+    }
+    // A CP210x port is only a candidate: many products use that adapter. It is kept while the
+    // pump may still answer the identity probe.
+    if (!FSearchCandidate.isEmpty()) {
+        if (!FRS232->PortIsOpen())
+            FSearchFailedProbes = SearchProbes;
+        if (FSearchFailedProbes < SearchProbes) {
+            if (!FSearchProbePending && FWorker && FWorker->OrderCount() == 0) {
+                FSearchProbePending = true;
+                FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
+            }
+            return;
+        }
+        ReportInfo(tr("Keine Antwort der Sorvex an Port %1").arg(FSearchCandidate));
+        FSearchTried << FSearchCandidate;
+        FSearchCandidate.clear();
+        FSearchProbePending = false;
+        FRS232->OpenPort(QString());
     }
     FRS232->ListSerialPorts();
     const QList<TComPortList> ports = FRS232->PortList();
     for (const TComPortList &p : ports) {
-        if (!IsPumpAdapter(p))
+        if (!IsPumpAdapter(p) || FSearchTried.contains(p.Port))
             continue;
         ReportInfo(tr("Port für Sorvex gefunden: %1").arg(p.Port));
-        try {
-            FSettings->SetStr(QStringLiteral("General/Com/ComPort"), p.Port);
-        } catch (const TSettingsError &) {
+        FSearchCandidate = p.Port;
+        FSearchFailedProbes = 0;
+        FSearchProbePending = false;
+        if (openNamedPort(p.Port) && FWorker) {
+            FSearchProbePending = true;
+            FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
         }
-        ConnectToConfiguredPort();
+        return;
     }
-    if (IsRealPortName(ConfiguredPortName()))
-        FComSearchTimer->stop();
+    // every candidate had its chance: the next tick starts the round again
+    FSearchTried.clear();
+}
+
+void TForm1::confirmSearchCandidate()
+{
+    const QString port = FSearchCandidate;
+    FSearchCandidate.clear();
+    FSearchTried.clear();
+    FSearchProbePending = false;
+    FComSearchTimer->stop();
+    ReportInfo(tr("Sorvex antwortet an Port %1").arg(port));
+    try {
+        FSettings->SetStr(QStringLiteral("General/Com/ComPort"), port);
+    } catch (const TSettingsError &) {
+    }
+    // the port is open and the pump answered: the link is given free without reopening it
+    FLinkBlocked = false;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1173,6 +1230,9 @@ void TForm1::linkLost()
 
 void TForm1::SetOnOffline(bool online)
 {
+    // a connection ended: a traffic log that cannot be written is told again in the next one
+    if (FDeviceInfo.DeviceOnline && !online)
+        FTrafficLog.ResetFailureReport();
     FDeviceInfo.DeviceOnline = online;
     FStatusPanels->SetOnlinePanel(online);
     if (online) {

@@ -32,6 +32,7 @@ class TLed;
 class TQorForm;
 class TStatusPanels;
 struct TOrder;
+struct TDeviceMessage;
 
 struct RClient
 {
@@ -47,6 +48,8 @@ public:
     static constexpr int LinkWatchInterval = 5; // ms, Timer2
     static constexpr int SlowPollMs = 6000;
     static constexpr int FastPollMs = 1000;
+    // Identity probes without an answer before the port search tries its next candidate.
+    static constexpr int SearchProbes = 2;
 
     // args: the command line without the program name. startFolder: where "Sorvex.ini" lives
     // when the command line names no existing file (the user's configuration folder when empty).
@@ -85,7 +88,9 @@ public:
     // The worker's finished-order callback: routes the answer to its window.
     void FinishedOrder(const TOrder &order);
     // The worker's callback for lines that are no answer (device messages).
-    void DebugMessage(const QString &text);
+    void DebugMessage(const TDeviceMessage &message);
+    // The port the search is trying (empty when none): saved only once the pump answered there.
+    QString SearchCandidate() const { return FSearchCandidate; }
 
     // --- windows
     // Creates the client window (through its registered factory) or brings the open one to front.
@@ -170,6 +175,8 @@ private:
     void linkLost();
     void terminationStep();
     void onPortFailed();
+    bool openNamedPort(const QString &name);
+    void confirmSearchCandidate();
 
     QString textValue(const QString &data, int field) const;
 
@@ -217,6 +224,11 @@ private:
     TDeviceInfo FDeviceInfo;
     QString FPortOverride;
     bool FPortErrorReported = false;
+    QString FSearchCandidate;   // port under test by the search
+    QStringList FSearchTried;   // candidates without an answer in this round
+    int FSearchFailedProbes = 0;
+    int FSearchProbeTag = 0;    // tag of the latest probe, to know its report
+    bool FSearchProbePending = false;
     int FLastShownState = -1; // none
     TAlarmWords FAlarm;
     TAlarmWords FAlarmLast;

@@ -21,7 +21,8 @@ struct LinkFixture
     TfRS232 port;
     std::unique_ptr<TDeviceCommThread> worker;
     QList<TOrder> finished;
-    QStringList debug;
+    QStringList debug;               // texts of the lines that were no answer
+    QList<TDeviceMessage> messages;  // the same lines as the device-message callback got them
     QList<QPair<QString, QByteArray>> log;
     QList<QByteArray> lines; // lines delivered by the receiver when no worker is attached
 
@@ -40,7 +41,10 @@ struct LinkFixture
         if (withWorker) {
             worker = std::make_unique<TDeviceCommThread>(
                 [this](const TOrder &o) { finished.append(o); },
-                [this](const QString &text) { debug.append(text); });
+                [this](const TDeviceMessage &m) {
+                    debug.append(m.Text);
+                    messages.append(m);
+                });
             ConnectWorkerToPort(*worker, port);
             worker->SetLog([this](const QString &s, const QByteArray &d) { log.append({s, d}); },
                            [] { return true; });

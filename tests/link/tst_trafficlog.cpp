@@ -169,14 +169,30 @@ void TestTrafficLog::unwritableFolder()
     TTrafficLog log;
     log.SetFolderAccess([&] { return folder; }, [](const QString &) {});
     QStringList shown;
-    log.SetStatusCallbacks({}, [&](const QString &t) { shown << t; });
-    QVERIFY(!log.LogTraffic(QStringLiteral("PC"), "x"));
+    int cleared = 0;
+    QStringList failures;
+    log.SetStatusCallbacks([&] { ++cleared; }, [&](const QString &t) { shown << t; });
+    log.SetFailureCallback([&](const QString &t) { failures << t; });
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!log.LogTraffic(QStringLiteral("PC"), "x"));
     QVERIFY(!log.IsOpen());
+    // The status bar keeps its message; that no log is written is told once, naming the folder.
+    QCOMPARE(cleared, 0);
     QVERIFY(shown.isEmpty());
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().startsWith(QStringLiteral("Der Datenverkehr wird nicht protokolliert")), qPrintable(failures.first()));
+    QVERIFY2(failures.first().contains(QDir::toNativeSeparators(folder)), qPrintable(failures.first()));
+    // Told again after the shell's reset (a new connection).
+    log.ResetFailureReport();
+    QVERIFY(!log.LogTraffic(QStringLiteral("PC"), "x"));
+    QVERIFY(!log.LogTraffic(QStringLiteral("PC"), "x"));
+    QCOMPARE(failures.size(), 2);
     // The next entry tries again.
     folder = dir.path();
     QVERIFY(log.LogTraffic(QStringLiteral("PC"), "x"));
+    QCOMPARE(cleared, 1);
     QCOMPARE(shown.size(), 1);
+    QCOMPARE(failures.size(), 2);
 }
 
 void TestTrafficLog::appendLogLine_data()

@@ -122,9 +122,10 @@ void TestWorkerAnswers::deviceMessageBeforeAnswer()
     QCOMPARE(fx.finished.first().TXCount, 1);
     QCOMPARE(fx.finished.first().RXData, LinkFixture::referenceAnswer(QStringLiteral("GID")));
     QCOMPARE(fx.debug.size(), 1);
-    // The whole line as received, checksum included, for display.
-    const QByteArray framed = SimServer::frame(message);
-    QCOMPARE(fx.debug.first(), RenderControlChars(QString::fromLatin1(framed.left(framed.size() - 2))));
+    // The message's text, checked and without "TIM;" and the checksum, for display.
+    QCOMPARE(fx.debug.first(), QStringLiteral("Akku schwach"));
+    QVERIFY(fx.messages.first().Tim);
+    QVERIFY(!fx.messages.first().Damaged);
 }
 
 void TestWorkerAnswers::clearOrdersWhileIdle()
@@ -235,7 +236,7 @@ void TestWorkerAnswers::exceptionInCallback()
                 throw std::runtime_error("window gone");
             fx.finished.append(o);
         },
-        [](const QString &) {});
+        [](const TDeviceMessage &) {});
     ConnectWorkerToPort(*fx.worker, fx.port);
     fx.worker->SetLog([&](const QString &s, const QByteArray &d) { fx.log.append({s, d}); }, [] { return true; });
     fx.worker->start();

@@ -6,6 +6,7 @@
 #include "shell/colors.h"
 #include "shell/statuspanels.h"
 #include "shell/sysmeld.h"
+#include "link/devicecomm.h"
 #include "link/rs232.h"
 #include "widgets/bargauge.h"
 #include "widgets/led.h"
@@ -18,7 +19,10 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -95,6 +99,10 @@ private slots:
     void linkLossAndReconnect();
     void portSearch_data();
     void portSearch();
+    void portSearchConfirmsCandidates();
+    void portSearchWhileOnline();
+    void deviceMessagesAtRandomMoments();
+    void trafficLogUnwritable();
     void trafficLog();
     void demoTimeline();
     void demoAlarmAndMessages();
@@ -309,9 +317,12 @@ void TstShellMonitor::portSearch()
     const QString foundLine = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(portName);
     if (found) {
         QTRY_VERIFY_WITH_TIMEOUT(LineTexts(w->SysMeld()).contains(foundLine), 3000);
+        // saved once the pump answered there
+        QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
         QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), portName);
         QVERIFY(!w->LinkBlocked());
-        QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+        QVERIFY(w->SearchCandidate().isEmpty());
+        QVERIFY(LineTexts(w->SysMeld()).contains(QStringLiteral("      : Sorvex antwortet an Port %1").arg(portName)));
         QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, portName);
     } else {
         QTest::qWait(2500);
@@ -321,6 +332,204 @@ void TstShellMonitor::portSearch()
         QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
         QCOMPARE(rig.sim.device().receivedLog(), QStringList());
     }
+}
+
+// Two CP210x adapters, the first one of another product that never answers: it is probed a
+// few times and given up, the second is the pump and the only one saved.
+void TstShellMonitor::portSearchConfirmsCandidates()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    SimServer other; // another product on the same adapter: silent to the pump's commands
+    other.device().setExtraHandler([](SimDevice &, const QStringList &, QString &answer) {
+        answer.clear();
+        return true;
+    });
+    QVERIFY(other.start(rig.dir.filePath(QStringLiteral("other"))));
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=Auto"),
+                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    const QString otherName = other.portName();
+    const QString pumpName = rig.sim.portName();
+    w->SerialPort()->SetPortSource([=] {
+        QList<TComPortList> ports;
+        for (const QString &name : {otherName, pumpName}) {
+            TComPortList p;
+            p.Port = name;
+            p.PBeschr = QStringLiteral("CP2102 USB to UART Bridge Controller");
+            p.HasVendorId = p.HasProductId = true;
+            p.VendorId = 0x10C4;
+            p.ProductId = 0xEA60;
+            ports << p;
+        }
+        return ports;
+    });
+    w->show();
+    const QString foundOther = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(otherName);
+    const QString foundPump = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(pumpName);
+    QTRY_VERIFY_WITH_TIMEOUT(LineTexts(w->SysMeld()).contains(foundOther), 3000);
+    QCOMPARE(w->SearchCandidate(), otherName);
+    // a candidate is not saved
+    QTest::qWait(1500);
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
+    QVERIFY(w->LinkBlocked());
+    QVERIFY(!w->DeviceInfo().DeviceOnline);
+
+    const int probeWindow = TForm1::SearchProbes * TDeviceCommThread::Attempts * TDeviceCommThread::AnswerWindowMs;
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, probeWindow + 10000);
+    const QStringList lines = LineTexts(w->SysMeld());
+    const int given = lines.indexOf(QStringLiteral("      : Keine Antwort der Sorvex an Port %1").arg(otherName));
+    QVERIFY2(given > lines.indexOf(foundOther) && lines.indexOf(foundPump) > given, qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, pumpName);
+    QVERIFY(!w->LinkBlocked());
+    // the other product saw the identity probe only, each one written twice
+    QCOMPARE(other.device().receivedLog(), QStringList(TForm1::SearchProbes * TDeviceCommThread::Attempts, QStringLiteral("GID")));
+    // the link works: the poll runs on the pump's port
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    const int otherCommands = int(other.device().receivedLog().size());
+    QTest::qWait(1500);
+    QCOMPARE(int(other.device().receivedLog().size()), otherCommands);
+
+    w->CloseWithoutQuestion();
+    TSettings check;
+    BuildProgramSettings(check);
+    check.ReadFromFile(rig.ini);
+    QCOMPARE(check.GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
+    rig.w.reset();
+    other.stop();
+}
+
+// The operator asks for a search while the pump is online: the pump's port is confirmed again
+// by its answer and the link given free.
+void TstShellMonitor::portSearchWhileOnline()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    const QString pumpName = rig.sim.portName();
+    w->SerialPort()->SetPortSource([=] {
+        TComPortList p;
+        p.Port = pumpName;
+        p.PBeschr = QStringLiteral("Silicon Labs CP210x USB to UART Bridge");
+        return QList<TComPortList>{p};
+    });
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    w->StartPortSearch();
+    QVERIFY(w->LinkBlocked());
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->LinkBlocked(), 5000);
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
+    QVERIFY(w->SearchCandidate().isEmpty());
+    // the poll goes on
+    const int polls = rig.sim.device().receivedCount(QStringLiteral("GIS"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.device().receivedCount(QStringLiteral("GIS")) >= polls + 2, 5000);
+    QVERIFY(w->DeviceInfo().DeviceOnline);
+}
+
+// The pump's messages come whenever it likes: while the link is idle, in one write with an
+// answer, right behind an answer. Every one is shown once, and no order fails for them.
+void TstShellMonitor::deviceMessagesAtRandomMoments()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    SimDevice &dev = rig.sim.device();
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    QStringList sent;
+    for (int i = 0; i < 200; ++i) {
+        const QString text = QStringLiteral("Meldung %1").arg(i, 3, 10, QLatin1Char('0'));
+        sent << text;
+        const QString message = QStringLiteral("TIM;%1;").arg(text);
+        switch (random.bounded(4)) {
+        case 0: // idle, or just about to write the next command
+            dev.sendLine(message);
+            break;
+        case 1: {
+            std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+            dev.faults().messagesBeforeAnswer << message;
+            break;
+        }
+        case 2: {
+            std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+            dev.faults().messagesAfterAnswer << message;
+            dev.faults().messagesAfterGapMs = 0;
+            break;
+        }
+        default: {
+            std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+            dev.faults().messagesAfterAnswer << message;
+            dev.faults().messagesAfterGapMs = random.bounded(1, 20);
+            break;
+        }
+        }
+        w->QueueCommand(0, QStringLiteral("GIO"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->OrderCount() == 0, 5000);
+        QTest::qWait(random.bounded(0, 12));
+    }
+    const QRegularExpression shownLine(QStringLiteral("^      : Pumpe: (.*)$"));
+    auto shown = [&] {
+        QStringList out;
+        for (const QString &l : LineTexts(w->SysMeld())) {
+            const auto m = shownLine.match(l);
+            if (m.hasMatch())
+                out << m.captured(1);
+        }
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown().size(), int(sent.size()), 10000);
+    QTest::qWait(500);
+    QStringList all = shown();
+    std::sort(all.begin(), all.end());
+    QVERIFY2(all == sent, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(all.join(QLatin1Char('|')))));
+    for (const auto &l : w->SysMeld()->Lines())
+        if (shownLine.match(l.text.mid(20)).hasMatch())
+            QCOMPARE(l.color, SorvexColors::Blue());
+    // no order failed: the link never went offline
+    QVERIFY(w->DeviceInfo().DeviceOnline);
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelOnline).Text, QStringLiteral("Online"));
+    QVERIFY(!w->Worker()->ComError());
+    QVERIFY(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM:")).isEmpty());
+}
+
+// Logging on, but the log folder cannot be written: the status bar's messages stay, and the
+// operator is told once per connection that no log is written.
+void TstShellMonitor::trafficLogUnwritable()
+{
+    Rig rig;
+    QVERIFY(rig.startSim());
+    const QString folder = rig.dir.filePath(QStringLiteral("no/such/folder"));
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
+                                     QStringLiteral("Log=1"), QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+                                     QStringLiteral("[settings/Paths]"), QStringLiteral("Log=%1").arg(folder)});
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    auto failures = [&] {
+        return LineTexts(w->SysMeld()).filter(QStringLiteral("Der Datenverkehr wird nicht protokolliert")).size();
+    };
+    QCOMPARE(failures(), 1);
+    const QString failure = LineTexts(w->SysMeld()).filter(QStringLiteral("Der Datenverkehr wird nicht protokolliert")).first();
+    QVERIFY2(failure.startsWith(QStringLiteral(" ALARM: ")) && failure.contains(folder), qPrintable(failure));
+
+    // a message in the status bar outlives the poll's log entries
+    w->ReportInfo(QStringLiteral("Test läuft"));
+    const int polls = rig.sim.device().receivedCount(QStringLiteral("GIS"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim.device().receivedCount(QStringLiteral("GIS")) >= polls + 2, 5000);
+    QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelMessage).Text, QStringLiteral("Test läuft"));
+    QCOMPARE(failures(), 1);
+
+    // the next connection tells it once more
+    rig.sim.unplug(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->DeviceInfo().DeviceOnline, 3000);
+    rig.sim.plugIn();
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(failures(), 2, 3000);
+    QTest::qWait(2200);
+    QCOMPARE(failures(), 2);
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void TstShellMonitor::trafficLog()
@@ -409,8 +618,8 @@ void TstShellMonitor::demoAlarmAndMessages()
         std::lock_guard<std::recursive_mutex> lk(rig.sim.device().mutex());
         demo->queueMessage(QStringLiteral("TIM;Probenahme gestartet;"));
     }
-    // the line as the device sent it, checksum included, without "TIM;"
-    const QRegularExpression expected(QStringLiteral("^      : Pumpe: Probenahme gestartet;\\d{5}$"));
+    // the message's text alone: without "TIM;", the final separator and the checksum digits
+    const QRegularExpression expected(QStringLiteral("^      : Pumpe: Probenahme gestartet$"));
     QTRY_VERIFY2_WITH_TIMEOUT(!LineTexts(w->SysMeld()).filter(expected).isEmpty(),
                               qPrintable(LineTexts(w->SysMeld()).join(QLatin1Char('\n'))), 3000);
     for (const auto &l : w->SysMeld()->Lines())

@@ -6,6 +6,7 @@
 #include "recordingshell.h"
 #include "link/frame.h"
 #include "link/rs232.h"
+#include "link/trafficlog.h"
 #include "settings/catalog.h"
 
 #include "link/devicecomm.h"
@@ -537,12 +538,17 @@ void TstShellParts::deviceMessages()
 {
     WriteIni(FIni, QuietIni());
     TestForm1 w(QStringList{QStringLiteral("-C"), FIni});
-    w.DebugMessage(QStringLiteral("TIM;Filter wechseln;"));
-    w.DebugMessage(QStringLiteral("XY<13>"));
-    QCOMPARE(w.SysMeld()->LineCount(), 2);
-    QCOMPARE(w.SysMeld()->Lines()[0].text.mid(20), QStringLiteral("      : Pumpe: Filter wechseln;"));
+    // as the worker decodes them: a message, a damaged message, a line that is no message
+    w.DebugMessage(DecodeDeviceMessage(BuildCommandLine(QStringLiteral("TIM;Filter wechseln")).chopped(2)));
+    w.DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("TIM;Filter wechseln;01234")));
+    w.DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("XY\rZW")));
+    QCOMPARE(w.SysMeld()->LineCount(), 3);
+    QCOMPARE(w.SysMeld()->Lines()[0].text.mid(20), QStringLiteral("      : Pumpe: Filter wechseln"));
     QCOMPARE(w.SysMeld()->Lines()[0].color, SorvexColors::Blue());
-    QCOMPARE(w.SysMeld()->Lines()[1].text.mid(20), QStringLiteral("      : Pumpe: XY<13>"));
+    QCOMPARE(w.SysMeld()->Lines()[1].text.mid(20),
+             QStringLiteral("      : Pumpe: Filter wechseln (Meldung gestört, Prüfsumme falsch)"));
+    QCOMPARE(w.SysMeld()->Lines()[1].color, SorvexColors::Blue());
+    QCOMPARE(w.SysMeld()->Lines()[2].text.mid(20), QStringLiteral("      : Pumpe: XY<13>ZW"));
     QVERIFY(w.SysMeld()->isHidden());
 }
 
@@ -1302,6 +1308,9 @@ void TstShellParts::dialogs()
     QTEST(about.windowTitle(), "aboutTitle");
     QTEST(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), "versionLine");
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblProduct"))->text(), QStringLiteral("Sorvex.exe"));
+    // one maker: its name and address open the traffic log as they stand in the box
+    const QStringList makerLines = about.findChild<QLabel *>(QStringLiteral("lblMaker"))->text().split(QLatin1Char('\n'));
+    QCOMPARE(makerLines.mid(0, 3).join(QStringLiteral(", ")), TTrafficLog::MakerText());
     for (QLabel *l : about.findChildren<QLabel *>())
         QVERIFY2(!l->isVisible() || l->height() >= l->sizeHint().height(), qPrintable(l->objectName()));
     if (!qEnvironmentVariableIsEmpty("SORVEX_SHOT_DIR"))

@@ -55,6 +55,8 @@ private slots:
     void checksumChecked();
     void faults();
     void unsolicitedLine();
+    void messagesWithAnswer_data();
+    void messagesWithAnswer();
     void unplugAndReplug();
     void deviceRestarts();
     void rawMode();
@@ -214,6 +216,62 @@ void TestSimServer::unsolicitedLine()
     QByteArray text;
     QVERIFY(SplitFrame(fx.lines.first(), text));
     QCOMPARE(text, QByteArray("TIM;Filter wechseln;"));
+}
+
+// Device messages that ride with the next answer: in front of it or behind it, in the same
+// write or a moment later; the answer after that goes out alone.
+void TestSimServer::messagesWithAnswer_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("gapMs");
+
+    QTest::newRow("in front") << QStringList{"TIM;Akku fast leer;"} << QStringList{} << 0;
+    QTest::newRow("two behind, same write") << QStringList{} << QStringList{"TIM;Eins;", "TIM;Zwei;"} << 0;
+    QTest::newRow("both sides, behind later") << QStringList{"TIM;Vorher;"} << QStringList{"TIM;Nachher;"} << 150;
+}
+
+void TestSimServer::messagesWithAnswer()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, gapMs);
+
+    LinkFixture fx;
+    QVERIFY(fx.start(false));
+    SimDevice &dev = fx.sim.device();
+    {
+        std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+        dev.faults().messagesBeforeAnswer = before;
+        dev.faults().messagesAfterAnswer = after;
+        dev.faults().messagesAfterGapMs = gapMs;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> arrived;
+    fx.port.SetLineHandler([&](const QByteArray &line) {
+        fx.lines.append(line);
+        arrived.append(clock.elapsed());
+    });
+    QVERIFY(fx.port.SendRaw(BuildCommandLine(QStringLiteral("GIN"))));
+    const int expected = int(before.size() + 1 + after.size());
+    QTRY_COMPARE_WITH_TIMEOUT(fx.lines.size(), expected, 3000);
+    QStringList texts;
+    for (const QByteArray &line : std::as_const(fx.lines)) {
+        QByteArray text;
+        QVERIFY(SplitFrame(line, text));
+        texts << QString::fromLatin1(text);
+    }
+    const QString answer = QString::fromLatin1(LinkFixture::referenceAnswer(QStringLiteral("GIN")));
+    QCOMPARE(texts, before + QStringList{answer} + after);
+    if (gapMs > 0)
+        QVERIFY2(arrived.last() - arrived.at(before.size()) >= gapMs - 20, qPrintable(QString::number(arrived.last())));
+
+    // used up: the next answer comes alone
+    QVERIFY(fx.port.SendRaw(BuildCommandLine(QStringLiteral("GIN"))));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.lines.size(), expected + 1, 3000);
+    QTest::qWait(gapMs + 100);
+    QCOMPARE(fx.lines.size(), expected + 1);
 }
 
 void TestSimServer::unplugAndReplug()

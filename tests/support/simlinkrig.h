@@ -50,7 +50,7 @@ public:
         if (!port.SetPortParameters(115200, QLatin1Char('N'), 8, 2) || !port.OpenPort(sim.portName()))
             return false;
         worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished(o); },
-                                                     [](const QString &) {});
+                                                     [](const TDeviceMessage &) {});
         ConnectWorkerToPort(*worker, port);
         worker->start();
 
