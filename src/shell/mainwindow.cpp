@@ -625,13 +625,15 @@ void TForm1::firstShow()
 
 void TForm1::ApplySettings(bool firstTime)
 {
-    // 9. timers off, read the settings file
+    // 9. timers off, read the settings file (at start only: later the settings in memory are the
+    // ones to apply, whether or not the file could take them)
     FTimer1->stop();
     FTimer2->stop();
     FTimersRunning = false;
-    QString loadError;
-    if (!LoadProgramSettingsFile(*FSettings, &loadError))
-        ReportMessage(loadError, true);
+    QStringList loadErrors;
+    if (firstTime && !LoadProgramSettingsFile(*FSettings, &loadErrors))
+        for (const QString &text : std::as_const(loadErrors))
+            ReportMessage(text, true);
     FTrafficLog.SetLoggingOn(FSettings->TrafficLogEnabled());
 
     // 10. language: formats, main window texts; device windows relabel on QEvent::LanguageChange
@@ -809,7 +811,8 @@ void TForm1::actProgramSettingsExecute()
     if (!RunSettingsDialog())
         return;
     QString err;
-    SaveProgramSettingsFile(*FSettings, &err); // a failure here is not reported
+    if (!SaveProgramSettingsFile(*FSettings, &err))
+        ShowWarning(tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err);
     ApplySettings(false);
 }
 

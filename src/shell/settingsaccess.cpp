@@ -4,7 +4,6 @@
 #include "settings/settings.h"
 #include "settings/settingsform.h"
 
-#include <QCoreApplication>
 
 std::unique_ptr<TSettings> CreateProgramSettings()
 {
@@ -24,17 +23,18 @@ bool MigrateProgramSettings(TSettings &settings, QString *error)
     return MigrateOldSettings(settings, error);
 }
 
-bool LoadProgramSettingsFile(TSettings &settings, QString *error)
+bool LoadProgramSettingsFile(TSettings &settings, QStringList *messages)
 {
-    TSettingsReadFault fault;
-    if (LoadProgramSettings(settings, &fault))
+    QList<TSettingsReadFault> faults;
+    if (LoadProgramSettings(settings, &faults))
         return true;
-    if (error) {
-        if (!fault.section.isEmpty())
-            *error = QCoreApplication::translate("TForm1", "Konfiguration: [%1] %2=%3: %4")
-                         .arg(fault.section, fault.key, fault.text, fault.message);
-        else
-            *error = fault.message;
+    if (messages) {
+        messages->clear();
+        for (const TSettingsReadFault &f : faults)
+            *messages << f.message;
+        const QString backup = settings.PendingBackupMessage();
+        if (!backup.isEmpty())
+            *messages << backup;
     }
     return false;
 }
