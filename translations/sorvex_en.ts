@@ -1786,6 +1786,10 @@ It cannot be started a second time.</translation>
         <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
+        <source>Die Einstellungsdatei %1 aus der Befehlszeile gibt es nicht; es gilt %2.</source>
+        <translation>The settings file %1 named on the command line does not exist; %2 is used.</translation>
+    </message>
+    <message>
         <source>Konfiguration konnte nicht gespeichert werden.
 Fehlermeldung:</source>
         <translation>The configuration could not be saved.

@@ -120,7 +120,7 @@ QString DefaultSettingsDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
+QString CommandLineSettingsFile(const QStringList &params)
 {
     QString name;
     for (int i = 0; i < params.size(); ++i) {
@@ -134,6 +134,12 @@ QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
             ++i; // the name is not a switch of its own
         }
     }
+    return name;
+}
+
+QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
+{
+    const QString name = CommandLineSettingsFile(params);
     if (name.size() > 2) {
         const QFileInfo fi(name);
         if (fi.exists() && fi.isFile())

@@ -25,6 +25,8 @@ QString DefaultSettingsDir();
 // or as the next parameter ("-C file"); a later switch wins. A name that does not name an
 // existing file selects defaultDir + "Sorvex.ini". The result is an absolute path.
 QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir);
+// The settings file name the command line gives, as written; empty when it gives none.
+QString CommandLineSettingsFile(const QStringList &params);
 
 // Chooses the settings file, makes it the file of the settings object and shows it in
 // General/IniFile. Returns the chosen path.

@@ -613,6 +613,11 @@ void TForm1::firstShow()
 {
     // 7. the order worker
     startWorker();
+    // a settings file named on the command line that is not there: the operator's settings would
+    // silently go elsewhere
+    const QString unusedFile = UnusedSettingsFileMessage(FArgs, FSettingsFile);
+    if (!unusedFile.isEmpty())
+        ReportMessage(unusedFile, true);
     // 8. an older settings file next to ours
     QString migrateError;
     if (!MigrateProgramSettings(*FSettings, &migrateError))

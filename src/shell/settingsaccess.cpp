@@ -4,6 +4,10 @@
 #include "settings/settings.h"
 #include "settings/settingsform.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 
 std::unique_ptr<TSettings> CreateProgramSettings()
 {
@@ -16,6 +20,16 @@ QString SelectProgramSettingsFile(TSettings &settings, const QStringList &args, 
     if (defaultDir.isEmpty())
         return SelectSettingsFile(settings, args);
     return SelectSettingsFile(settings, args, defaultDir);
+}
+
+QString UnusedSettingsFileMessage(const QStringList &args, const QString &chosen)
+{
+    const QString named = CommandLineSettingsFile(args);
+    if (named.isEmpty() || QFileInfo(named).absoluteFilePath() == QFileInfo(chosen).absoluteFilePath())
+        return QString();
+    return QCoreApplication::translate("TForm1", "Die Einstellungsdatei %1 aus der Befehlszeile gibt es nicht; "
+                                                 "es gilt %2.")
+        .arg(QDir::toNativeSeparators(named), QDir::toNativeSeparators(chosen));
 }
 
 bool MigrateProgramSettings(TSettings &settings, QString *error)

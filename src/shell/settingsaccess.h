@@ -14,6 +14,9 @@ std::unique_ptr<TSettings> CreateProgramSettings();
 // Chooses the settings file from the command line (defaultDir when empty: the user's folder),
 // stores it in General/IniFile and returns it.
 QString SelectProgramSettingsFile(TSettings &settings, const QStringList &args, const QString &defaultDir);
+// When the command line names a settings file that is not used (there is no such file), the
+// operator's notice of it and of the file used instead; empty otherwise.
+QString UnusedSettingsFileMessage(const QStringList &args, const QString &chosen);
 // Takes over an older settings file beside ours; false with the reason when that failed.
 bool MigrateProgramSettings(TSettings &settings, QString *error);
 // Reads the settings file; false when a value could not be read, with one message per such

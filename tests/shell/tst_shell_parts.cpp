@@ -221,6 +221,7 @@ private slots:
     void settingsDialogSaveFails();
     void unreadableValueCostsThatKeyOnly();
     void oldSettingsFileTakenOver();
+    void missingCommandLineFileIsTold();
     void secondInstance();
     void staleLockTakenOver();
     void openClientTwice();
@@ -1031,6 +1032,25 @@ void TstShellParts::oldSettingsFileTakenOver()
     QCOMPARE(s.GetFloat(QStringLiteral("ControlTest/FlowLimitOpen")), 1.0);
     QCOMPARE(s.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttySorvexTest"));
     QVERIFY(!ReadText(ini).contains(QLatin1String("INVALID")));
+}
+
+void TstShellParts::missingCommandLineFileIsTold()
+{
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QStringLiteral("mine.ini")); // a typo: there is no such file
+    auto *w = new TestForm1(QStringList{QStringLiteral("-C"), named}, dir.filePath(QStringLiteral("conf")));
+    FForms << w;
+    w->SerialPort()->SetPortSource([] { return QList<TComPortList>(); });
+    w->show();
+    QVERIFY(w->StartupDone());
+    QCOMPARE(w->SettingsFileName(), dir.filePath(QStringLiteral("conf/Sorvex.ini")));
+    bool told = false;
+    for (const TColoredLine &l : w->SysMeld()->Lines())
+        if (l.text.contains(QDir::toNativeSeparators(named)) && l.text.contains(QDir::toNativeSeparators(w->SettingsFileName()))) {
+            told = true;
+            QCOMPARE(l.color, SorvexColors::Red());
+        }
+    QVERIFY(told);
 }
 
 void TstShellParts::secondInstance()
