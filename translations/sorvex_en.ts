@@ -1610,8 +1610,28 @@ on the pump</translation>
 <context>
     <name>TSettings</name>
     <message>
-        <source>&quot;%1&quot; ist kein gültiger Gleitkommawert (Datei %2, Abschnitt [%3], Schlüssel %4)</source>
-        <translation>&quot;%1&quot; is not a valid floating point value (file %2, section [%3], key %4)</translation>
+        <source>Einstellungsdatei %1, Abschnitt [%2]: %3=%4 ist nicht lesbar, es gilt der Vorgabewert %5.</source>
+        <translation>Settings file %1, section [%2]: %3=%4 cannot be read, the default value %5 applies.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdatei %1 kann nicht gelesen werden: %2. Es gelten die Vorgabewerte; die Datei wird nicht überschrieben.</source>
+        <translation>Settings file %1 cannot be read: %2. The default values apply; the file is not overwritten.</translation>
+    </message>
+    <message>
+        <source>Vor dem nächsten Speichern wird die Einstellungsdatei %1 unverändert als %2 gesichert.</source>
+        <translation>Before the settings file %1 is next saved, it is kept unchanged as %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 enthält nicht lesbare Werte, und ihre Sicherungskopie %2 kann nicht angelegt werden: %3</source>
+        <translation>The settings file %1 holds values that cannot be read, and its backup copy %2 cannot be made: %3</translation>
+    </message>
+    <message>
+        <source>Die ältere Einstellungsdatei %1 kann nicht gelesen werden: %2</source>
+        <translation>The older settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die ältere Einstellungsdatei %1 wird nicht übernommen, weil sie nicht entfernt werden kann: %2</source>
+        <translation>The older settings file %1 is not taken over because it cannot be removed: %2</translation>
     </message>
     <message>
         <source>Ungültige Anzahl an Elementen</source>
@@ -1774,6 +1794,10 @@ It cannot be started a second time.</translation>
         <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
+        <source>Die Einstellungsdatei %1 aus der Befehlszeile gibt es nicht; es gilt %2.</source>
+        <translation>The settings file %1 named on the command line does not exist; %2 is used.</translation>
+    </message>
+    <message>
         <source>Konfiguration konnte nicht gespeichert werden.
 Fehlermeldung:</source>
         <translation>The configuration could not be saved.
@@ -1886,10 +1910,6 @@ Error message:</translation>
     <message>
         <source>Kanal %1: Strömungssensor ist gestört</source>
         <translation>Channel %1: flow sensor is faulty</translation>
-    </message>
-    <message>
-        <source>Konfiguration: [%1] %2=%3: %4</source>
-        <translation>Configuration: [%1] %2=%3: %4</translation>
     </message>
     <message>
         <source>SL</source>

@@ -2,6 +2,7 @@
 
 #include "settings/inifile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 namespace {
 
 const QString IniFilePath = QStringLiteral("General/IniFile");
+
+// the working folder when the program started, before anything could change it
+const QString StartDir = QDir::currentPath();
 
 void BuildWinPos(TSettings &s, TGroupNode *winPos, int client)
 {
@@ -116,7 +120,7 @@ QString DefaultSettingsDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
+QString CommandLineSettingsFile(const QStringList &params)
 {
     QString name;
     for (int i = 0; i < params.size(); ++i) {
@@ -130,6 +134,12 @@ QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
             ++i; // the name is not a switch of its own
         }
     }
+    return name;
+}
+
+QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir)
+{
+    const QString name = CommandLineSettingsFile(params);
     if (name.size() > 2) {
         const QFileInfo fi(name);
         if (fi.exists() && fi.isFile())
@@ -151,19 +161,12 @@ QString SelectSettingsFile(TSettings &settings, const QStringList &params)
     return SelectSettingsFile(settings, params, DefaultSettingsDir());
 }
 
-bool LoadProgramSettings(TSettings &settings, TSettingsReadFault *fault)
+bool LoadProgramSettings(TSettings &settings, QList<TSettingsReadFault> *faults)
 {
-    try {
-        settings.ReadFromFile(settings.FileName());
-        return true;
-    } catch (const TSettingsReadError &e) {
-        if (fault)
-            *fault = e.fault();
-    } catch (const TSettingsError &e) {
-        if (fault)
-            *fault = {settings.FileName(), QString(), QString(), QString(), e.message()};
-    }
-    return false;
+    const QList<TSettingsReadFault> found = settings.ReadFromFile(settings.FileName());
+    if (faults)
+        *faults = found;
+    return found.isEmpty();
 }
 
 bool SaveProgramSettings(TSettings &settings, QString *errorText)
@@ -225,37 +228,86 @@ QList<TMapEntry> BuildMigrationMap()
     return map;
 }
 
+QString StartDirectory()
+{
+    return StartDir;
+}
+
+QStringList OldSettingsFileCandidates(const QString &settingsFile, const QString &startDir)
+{
+    QStringList out;
+    QStringList dirs{QFileInfo(settingsFile).absolutePath()};
+    if (!startDir.isEmpty())
+        dirs << QFileInfo(startDir).absoluteFilePath();
+    for (const QString &dir : dirs) {
+        const QString candidate = QDir::cleanPath(QDir(dir).filePath(OldSettingsFileBaseName()));
+        if (!out.contains(candidate))
+            out << candidate;
+    }
+    return out;
+}
+
 bool MigrateOldSettings(TSettings &settings, QString *errorText)
 {
-    const QString dir = QFileInfo(settings.FileName()).absolutePath();
-    const QString oldFile = QDir(dir).filePath(OldSettingsFileBaseName());
-    if (!QFileInfo(oldFile).isFile())
+    return MigrateOldSettings(settings, StartDirectory(), errorText);
+}
+
+bool MigrateOldSettings(TSettings &settings, const QString &startDir, QString *errorText)
+{
+    QString oldFile;
+    for (const QString &candidate : OldSettingsFileCandidates(settings.FileName(), startDir))
+        if (QFileInfo(candidate).isFile()) {
+            oldFile = candidate;
+            break;
+        }
+    if (oldFile.isEmpty())
         return true;
-    const QString invalid = QStringLiteral("INVALID");
-    try {
-        const TIniFile oldIni(oldFile);
-        TIniFile ini(settings.FileName());
-        for (const TMapEntry &e : BuildMigrationMap())
-            ini.writeString(e.DstSec, e.DstKey, oldIni.readString(e.SrcSec, e.SrcKey, invalid));
-        QString lang = oldIni.readString(QStringLiteral("General"), QStringLiteral("ProgLanguage"), invalid);
+    auto fail = [errorText](const QString &text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    const QString shownOld = QDir::toNativeSeparators(oldFile);
+    const TIniFile oldIni(oldFile);
+    if (!oldIni.readError().isEmpty())
+        return fail(QCoreApplication::translate("TSettings", "Die ältere Einstellungsdatei %1 kann nicht gelesen "
+                                                             "werden: %2")
+                        .arg(shownOld, oldIni.readError()));
+    TIniFile ini(settings.FileName());
+    // only what the old file holds: a missing key leaves the setting at its default
+    for (const TMapEntry &e : BuildMigrationMap())
+        if (oldIni.valueExists(e.SrcSec, e.SrcKey))
+            ini.writeString(e.DstSec, e.DstKey, oldIni.readString(e.SrcSec, e.SrcKey, QString()));
+    const QString general = QStringLiteral("General");
+    const QString langKey = QStringLiteral("ProgLanguage");
+    if (oldIni.valueExists(general, langKey)) {
+        QString lang = oldIni.readString(general, langKey, QString());
         qDebug().noquote() << "lang: " + lang;
         if (lang == u"0")
             lang = SettingsLanguageName(slDE);
         else if (lang == u"1")
             lang = SettingsLanguageName(slEN);
         ini.writeString(QStringLiteral("settings/General"), QStringLiteral("ProgLang"), lang);
+    }
+    // The old file goes out of the way before the settings file is written: one that could not
+    // be removed afterwards would be taken over again at every start, over the settings saved
+    // since.
+    QString parked = oldFile + QStringLiteral(".taken");
+    for (int n = 2; QFileInfo::exists(parked); ++n)
+        parked = oldFile + QStringLiteral(".taken%1").arg(n);
+    QFile old(oldFile);
+    if (!old.rename(parked))
+        return fail(QCoreApplication::translate("TSettings", "Die ältere Einstellungsdatei %1 wird nicht übernommen, "
+                                                             "weil sie nicht entfernt werden kann: %2")
+                        .arg(shownOld, old.errorString()));
+    try {
         ini.updateFile();
     } catch (const TSettingsError &e) {
         // the old file stays, so the next start tries again
-        if (errorText)
-            *errorText = e.message();
-        return false;
+        QFile::rename(parked, oldFile);
+        return fail(e.message());
     }
-    if (!QFile::remove(oldFile)) {
-        if (errorText)
-            *errorText = QFile(oldFile).errorString();
-        return false;
-    }
+    QFile::remove(parked);
     return true;
 }
 

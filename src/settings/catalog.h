@@ -25,17 +25,20 @@ QString DefaultSettingsDir();
 // or as the next parameter ("-C file"); a later switch wins. A name that does not name an
 // existing file selects defaultDir + "Sorvex.ini". The result is an absolute path.
 QString ChooseSettingsFile(const QStringList &params, const QString &defaultDir);
+// The settings file name the command line gives, as written; empty when it gives none.
+QString CommandLineSettingsFile(const QStringList &params);
 
 // Chooses the settings file, makes it the file of the settings object and shows it in
 // General/IniFile. Returns the chosen path.
 QString SelectSettingsFile(TSettings &settings, const QStringList &params, const QString &defaultDir);
 QString SelectSettingsFile(TSettings &settings, const QStringList &params);
 
-// Reads the settings file into the tree. On a value that does not parse, the nodes read before
-// it keep what they read and the others keep their values (defaults at start-up); the result is
-// false and fault tells file, section, key and text. The file itself is not touched, so nothing
-// in it is lost before the next save.
-bool LoadProgramSettings(TSettings &settings, TSettingsReadFault *fault = nullptr);
+// Reads the settings file into the tree. A value that cannot be read (a float key holding "0,5")
+// costs only its own setting, which takes its default; every other setting is read. The result
+// is false when there was such a value (or the file could not be read at all), and faults lists
+// each with file, section, key, text and a message naming them. The file itself is not touched;
+// the next save first keeps a copy of it (see TSettings::PendingBackupFile()).
+bool LoadProgramSettings(TSettings &settings, QList<TSettingsReadFault> *faults = nullptr);
 
 // Writes the tree into the settings file. False with the reason in errorText when the file
 // cannot be written; the old file is then unchanged.
@@ -51,12 +54,21 @@ struct TMapEntry
 };
 QList<TMapEntry> BuildMigrationMap();
 
-// When the older settings file lies beside the settings file, copies its values into the
-// settings file under their new names (a missing old key is written as "INVALID"), writes the
-// settings file and deletes the old one. Returns false with errorText when the settings file
-// could not be written (the old file is then kept for the next start); true otherwise, also
-// when there was nothing to migrate.
+// The folder the program was started from: the working folder when the program started.
+QString StartDirectory();
+
+// Where the older settings file is looked for, in this order: beside the settings file, then in
+// the folder the program was started from (each folder once).
+QStringList OldSettingsFileCandidates(const QString &settingsFile, const QString &startDir);
+
+// When the older settings file lies in one of those places (the first found is taken), copies
+// the values it holds into the settings file under their new names, writes the settings file and
+// removes the old one. An old key that is missing is skipped, so that its setting keeps its
+// default. Returns false with errorText when the old file cannot be read or removed or the
+// settings file cannot be written; the old file is then kept and the settings file unchanged.
+// True otherwise, also when there was nothing to migrate.
 bool MigrateOldSettings(TSettings &settings, QString *errorText = nullptr);
+bool MigrateOldSettings(TSettings &settings, const QString &startDir, QString *errorText);
 
 // Locale name of a program language value of General/ProgLang: "de_DE" for 0, "en_US" for 1,
 // German for anything else.

@@ -279,13 +279,28 @@ QString TIniFile::readString(const QString &section, const QString &key, const Q
 int TIniFile::readInteger(const QString &section, const QString &key, int deflt) const
 {
     bool ok = false;
-    const int v = readString(section, key, QString()).toInt(&ok, 10);
-    return ok ? v : deflt;
+    const QString text = readString(section, key, QString());
+    const int v = text.toInt(&ok, 10);
+    if (ok)
+        return v;
+    noteBadValue(section, key, text, QString::number(deflt));
+    return deflt;
 }
 
 bool TIniFile::readBool(const QString &section, const QString &key, bool deflt) const
 {
     return readInteger(section, key, deflt ? 1 : 0) != 0;
+}
+
+void TIniFile::noteBadValue(const QString &section, const QString &key, const QString &text,
+                            const QString &defaultText) const
+{
+    if (text.trimmed().isEmpty())
+        return;
+    for (const BadValue &b : FBadValues)
+        if (SameName(b.section, section) && SameName(b.key, key))
+            return;
+    FBadValues.append({section, key, text, defaultText});
 }
 
 // ---------------------------------------------------------------------------------------------

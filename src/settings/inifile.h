@@ -34,10 +34,24 @@ public:
     QStringList keys(const QString &section) const;
 
     QString readString(const QString &section, const QString &key, const QString &deflt) const;
-    // A decimal integer; any other text gives deflt.
+    // A decimal integer; any other text gives deflt (and is noted as a bad value).
     int readInteger(const QString &section, const QString &key, int deflt) const;
-    // An integer, non-zero meaning true; any other text gives deflt.
+    // An integer, non-zero meaning true; any other text gives deflt (and is noted as a bad value).
     bool readBool(const QString &section, const QString &key, bool deflt) const;
+
+    // A value the file holds that could not be read as its type, so that the reader took the
+    // default instead. An empty value is no bad value: nothing was entered, nothing is lost.
+    struct BadValue
+    {
+        QString section;
+        QString key;
+        QString text;
+        QString defaultText;
+    };
+    // Readers of typed values note what they could not read; the one who opened the file asks.
+    void noteBadValue(const QString &section, const QString &key, const QString &text,
+                      const QString &defaultText) const;
+    const QList<BadValue> &badValues() const { return FBadValues; }
 
     // Line breaks in a value would split the line; they are written as spaces.
     void writeString(const QString &section, const QString &key, const QString &value);
@@ -88,6 +102,7 @@ private:
     Encoding FEncoding = Encoding::Utf8;
     QString FLineEnd;
     QList<Section> FSections;
+    mutable QList<BadValue> FBadValues;
 };
 
 // Float text of the settings file: up to 15 significant digits, "." separator, no grouping;

@@ -3,17 +3,11 @@
 #include "settings/inifile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <memory>
-
-TSettingsReadError::TSettingsReadError(const QString &fileName, const QString &section, const QString &key,
-                                       const QString &text)
-    : TSettingsError(QCoreApplication::translate(
-                         "TSettings", "\"%1\" ist kein gültiger Gleitkommawert (Datei %2, Abschnitt [%3], Schlüssel %4)")
-                         .arg(text, fileName, section, key))
-{
-    FFault = {fileName, section, key, text, message()};
-}
 
 TSettings::TSettings()
 {
@@ -367,15 +361,83 @@ void TSettings::SetLanguage(int lang)
     LanguageChanged();
 }
 
-void TSettings::SaveToFile(const QString &fileName) const
+namespace {
+QString SameFileKey(const QString &fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+} // namespace
+
+QString TSettings::BackupFileNameFor(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".bak");
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QString::number(n);
+    return name;
+}
+
+QString TSettings::PendingBackupFile() const
+{
+    if (FDamagedFile.isEmpty() || !QFileInfo::exists(FDamagedFile))
+        return QString();
+    return BackupFileNameFor(FDamagedFile);
+}
+
+QString TSettings::PendingBackupMessage() const
+{
+    const QString backup = PendingBackupFile();
+    if (backup.isEmpty())
+        return QString();
+    return QCoreApplication::translate("TSettings",
+                                       "Vor dem nächsten Speichern wird die Einstellungsdatei %1 unverändert als %2 "
+                                       "gesichert.")
+        .arg(QDir::toNativeSeparators(FDamagedFile), QDir::toNativeSeparators(backup));
+}
+
+void TSettings::SaveToFile(const QString &fileName)
 {
     TIniFile ini(fileName);
     FTree->SaveToFile(ini);
+    // what the operator wrote into the values we could not read survives in a copy
+    if (!FDamagedFile.isEmpty() && FDamagedFile == SameFileKey(fileName) && QFileInfo::exists(fileName)) {
+        const QString backup = BackupFileNameFor(fileName);
+        QFile source(fileName);
+        if (!source.copy(backup))
+            throw TSettingsError(
+                QCoreApplication::translate("TSettings", "Die Einstellungsdatei %1 enthält nicht lesbare Werte, und "
+                                                         "ihre Sicherungskopie %2 kann nicht angelegt werden: %3")
+                    .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(backup), source.errorString()));
+        FDamagedFile.clear();
+    }
     ini.updateFile();
 }
 
-void TSettings::ReadFromFile(const QString &fileName)
+QList<TSettingsReadFault> TSettings::ReadFromFile(const QString &fileName)
 {
     const TIniFile ini(fileName);
     FTree->ReadFromFile(ini);
+    QList<TSettingsReadFault> faults;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!ini.readError().isEmpty()) {
+        TSettingsReadFault f;
+        f.fileName = fileName;
+        f.message = QCoreApplication::translate("TSettings", "Einstellungsdatei %1 kann nicht gelesen werden: %2. Es "
+                                                             "gelten die Vorgabewerte; die Datei wird nicht "
+                                                             "überschrieben.")
+                        .arg(shown, ini.readError());
+        faults << f;
+    }
+    for (const TIniFile::BadValue &b : ini.badValues()) {
+        TSettingsReadFault f{fileName, b.section, b.key, b.text, b.defaultText, QString()};
+        f.message = QCoreApplication::translate("TSettings", "Einstellungsdatei %1, Abschnitt [%2]: %3=%4 ist nicht "
+                                                             "lesbar, es gilt der Vorgabewert %5.")
+                        .arg(shown, b.section, b.key, b.text, b.defaultText);
+        faults << f;
+    }
+    if (!ini.badValues().isEmpty())
+        FDamagedFile = SameFileKey(fileName);
+    else if (FDamagedFile == SameFileKey(fileName))
+        FDamagedFile.clear();
+    return faults;
 }

@@ -26,27 +26,19 @@ private:
     QString FMessage;
 };
 
-// Where reading the settings file stopped: a value that does not parse (a float key holding
-// "0,5" or "INVALID").
+// A value of the settings file that could not be read (a float key holding "0,5", an integer
+// key holding a word), or a file that could not be read at all (then section and key are empty).
+// The value's node took its default; message says so in the tree's language.
 struct TSettingsReadFault
 {
     QString fileName;
     QString section;
     QString key;
     QString text;
+    QString defaultText;
     QString message;
 
     bool isEmpty() const { return message.isEmpty(); }
-};
-
-class TSettingsReadError : public TSettingsError
-{
-public:
-    TSettingsReadError(const QString &fileName, const QString &section, const QString &key, const QString &text);
-    const TSettingsReadFault &fault() const { return FFault; }
-
-private:
-    TSettingsReadFault FFault;
 };
 
 class TSettings
@@ -169,11 +161,21 @@ public:
 
     // Writes the whole tree into the INI file (keeping what else the file holds) and writes the
     // file back. Raises TSettingsError when the file cannot be written; the file is then unchanged.
-    void SaveToFile(const QString &fileName) const;
+    // The first save over a file whose last read found values it could not read first copies
+    // that file to PendingBackupFile(), so that what the operator wrote there is not lost; when
+    // the copy cannot be made, nothing is written and the error says why.
+    void SaveToFile(const QString &fileName);
     // Reads the whole tree from the INI file (absent keys give defaults); the file is not written.
-    // A value that does not parse raises TSettingsReadError: the nodes before it keep what they
-    // read, the nodes after it keep their previous values.
-    void ReadFromFile(const QString &fileName);
+    // A value that cannot be read costs its own node only, which takes its default; the read goes
+    // on and the result lists every such value (and a file that could not be read at all).
+    QList<TSettingsReadFault> ReadFromFile(const QString &fileName);
+    // Where the next save keeps a copy of the file before it replaces values it could not read;
+    // empty when no save needs one.
+    QString PendingBackupFile() const;
+    // The operator's notice of that copy ("... kept unchanged as ..."); empty when none is due.
+    QString PendingBackupMessage() const;
+    // The free name beside a settings file for its copy: the name with ".bak", else ".bak2", ...
+    static QString BackupFileNameFor(const QString &fileName);
 
     // The settings file of this run (chosen at start-up, see catalog.h).
     const QString &FileName() const { return FFileName; }
@@ -198,6 +200,8 @@ private:
     template <class Node> Node *Attach(TGroupNode *parent, Node *node);
 
     QString FFileName;
+    // the file whose last read found values it could not read, until a save copied it
+    QString FDamagedFile;
     std::atomic<bool> FTrafficLog{false};
     TSettingsFrameFactory FFrameFactory;
 };

@@ -40,14 +40,18 @@ bool ParseDecimalInt(const QString &text, int &out)
     return ok;
 }
 
-// Reads a float key; a text that does not parse ends the read with the place of the fault.
+// Reads a float key. A text that does not parse (a decimal comma typed by hand) costs this key
+// only: it takes its default, the file notes it, and the read goes on.
 double ReadIniFloat(const TIniFile &ini, const QString &section, const QString &key, double deflt)
 {
-    const QString text = ini.readString(section, key, FloatToIniText(deflt));
+    const QString text = ini.readString(section, key, QString());
+    if (text.trimmed().isEmpty())
+        return deflt;
     double v = 0;
-    if (!IniTextToFloat(text, v))
-        throw TSettingsReadError(ini.fileName(), section, key, text);
-    return v;
+    if (IniTextToFloat(text, v))
+        return v;
+    ini.noteBadValue(section, key, text, FloatToIniText(deflt));
+    return deflt;
 }
 
 } // namespace
@@ -638,7 +642,8 @@ void TSelectNode::ReadFromFile(const TIniFile &ini)
 {
     const QString text = ini.readString(ParentSection(), identifier, ItemText(defaultValue));
     QString dropped;
-    SetStr(text, dropped, -1, -1);
+    if (!SetStr(text, dropped, -1, -1))
+        ini.noteBadValue(ParentSection(), identifier, text, ItemText(defaultValue));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -698,7 +703,8 @@ void TLanguageNode::ReadFromFile(const TIniFile &ini)
     // a missing key or an unknown name leaves the language as it is
     const QString text = ini.readString(ParentSection(), identifier, QString());
     QString dropped;
-    SetStr(text, dropped, -1, -1);
+    if (!SetStr(text, dropped, -1, -1))
+        ini.noteBadValue(ParentSection(), identifier, text, GetStr(-1, -1));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -614,6 +614,11 @@ void TForm1::firstShow()
 {
     // 7. the order worker
     startWorker();
+    // a settings file named on the command line that is not there: the operator's settings would
+    // silently go elsewhere
+    const QString unusedFile = UnusedSettingsFileMessage(FArgs, FSettingsFile);
+    if (!unusedFile.isEmpty())
+        ReportMessage(unusedFile, true);
     // 8. an older settings file next to ours
     QString migrateError;
     if (!MigrateProgramSettings(*FSettings, &migrateError))
@@ -626,13 +631,15 @@ void TForm1::firstShow()
 
 void TForm1::ApplySettings(bool firstTime)
 {
-    // 9. timers off, read the settings file
+    // 9. timers off, read the settings file (at start only: later the settings in memory are the
+    // ones to apply, whether or not the file could take them)
     FTimer1->stop();
     FTimer2->stop();
     FTimersRunning = false;
-    QString loadError;
-    if (!LoadProgramSettingsFile(*FSettings, &loadError))
-        ReportMessage(loadError, true);
+    QStringList loadErrors;
+    if (firstTime && !LoadProgramSettingsFile(*FSettings, &loadErrors))
+        for (const QString &text : std::as_const(loadErrors))
+            ReportMessage(text, true);
     FTrafficLog.SetLoggingOn(FSettings->TrafficLogEnabled());
 
     // 10. language: formats, main window texts; device windows relabel on QEvent::LanguageChange
@@ -845,7 +852,8 @@ void TForm1::actProgramSettingsExecute()
     if (!RunSettingsDialog())
         return;
     QString err;
-    SaveProgramSettingsFile(*FSettings, &err); // a failure here is not reported
+    if (!SaveProgramSettingsFile(*FSettings, &err))
+        ShowWarning(tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err);
     ApplySettings(false);
 }
 

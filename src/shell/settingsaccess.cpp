@@ -5,6 +5,9 @@
 #include "settings/settingsform.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 
 std::unique_ptr<TSettings> CreateProgramSettings()
 {
@@ -19,22 +22,33 @@ QString SelectProgramSettingsFile(TSettings &settings, const QStringList &args, 
     return SelectSettingsFile(settings, args, defaultDir);
 }
 
+QString UnusedSettingsFileMessage(const QStringList &args, const QString &chosen)
+{
+    const QString named = CommandLineSettingsFile(args);
+    if (named.isEmpty() || QFileInfo(named).absoluteFilePath() == QFileInfo(chosen).absoluteFilePath())
+        return QString();
+    return QCoreApplication::translate("TForm1", "Die Einstellungsdatei %1 aus der Befehlszeile gibt es nicht; "
+                                                 "es gilt %2.")
+        .arg(QDir::toNativeSeparators(named), QDir::toNativeSeparators(chosen));
+}
+
 bool MigrateProgramSettings(TSettings &settings, QString *error)
 {
     return MigrateOldSettings(settings, error);
 }
 
-bool LoadProgramSettingsFile(TSettings &settings, QString *error)
+bool LoadProgramSettingsFile(TSettings &settings, QStringList *messages)
 {
-    TSettingsReadFault fault;
-    if (LoadProgramSettings(settings, &fault))
+    QList<TSettingsReadFault> faults;
+    if (LoadProgramSettings(settings, &faults))
         return true;
-    if (error) {
-        if (!fault.section.isEmpty())
-            *error = QCoreApplication::translate("TForm1", "Konfiguration: [%1] %2=%3: %4")
-                         .arg(fault.section, fault.key, fault.text, fault.message);
-        else
-            *error = fault.message;
+    if (messages) {
+        messages->clear();
+        for (const TSettingsReadFault &f : faults)
+            *messages << f.message;
+        const QString backup = settings.PendingBackupMessage();
+        if (!backup.isEmpty())
+            *messages << backup;
     }
     return false;
 }

@@ -3,7 +3,9 @@
 #include "settings/catalog.h"
 #include "settings/inifile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,7 @@ private slots:
     void selectedFileIsShown();
     void loadWithoutFileGivesDefaults();
     void loadReportsTheFault();
+    void backupOnlyBeforeTheFirstSave();
     void saveCreatesTheConfigFolder();
     void saveFailures_data();
     void saveFailures();
@@ -57,6 +60,8 @@ private slots:
     void migration();
     void migrationLanguage_data();
     void migrationLanguage();
+    void migrationOfTwoKeys_data();
+    void migrationOfTwoKeys();
     void migrationMap();
     void noOldFileNoMigration();
     void migrationKeepsOldFileWhenWriteFails();
@@ -241,9 +246,10 @@ void TestSettingsCatalog::loadWithoutFileGivesDefaults()
     BuildProgramSettings(s);
     s.SetFileName(tmp.filePath(QStringLiteral("Sorvex.ini")));
     s.SetBool("General/ConfirmExit", false);
-    TSettingsReadFault fault;
-    QVERIFY(LoadProgramSettings(s, &fault));
-    QVERIFY(fault.isEmpty());
+    QList<TSettingsReadFault> faults;
+    QVERIFY(LoadProgramSettings(s, &faults));
+    QVERIFY(faults.isEmpty());
+    QVERIFY(s.PendingBackupFile().isEmpty());
     QCOMPARE(s.GetBool("General/ConfirmExit"), true);
     QVERIFY(!QFile::exists(s.FileName()));
 }
@@ -258,22 +264,56 @@ void TestSettingsCatalog::loadReportsTheFault()
     TSettings s;
     BuildProgramSettings(s);
     s.SetFileName(file);
-    TSettingsReadFault fault;
-    QVERIFY(!LoadProgramSettings(s, &fault));
-    QCOMPARE(fault.fileName, file);
-    QCOMPARE(fault.section, QStringLiteral("settings/ControlTest"));
-    QCOMPARE(fault.key, QStringLiteral("BufferLimit"));
-    QCOMPARE(fault.text, QStringLiteral("0,5"));
-    QVERIFY(!fault.message.isEmpty());
-    QCOMPARE(s.GetBool("General/ServiceModules"), true); // read before the fault
-    QCOMPARE(s.GetInt("ControlTest/WaitTime"), 3);        // after it: default
+    QList<TSettingsReadFault> faults;
+    QVERIFY(!LoadProgramSettings(s, &faults));
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults[0].fileName, file);
+    QCOMPARE(faults[0].section, QStringLiteral("settings/ControlTest"));
+    QCOMPARE(faults[0].key, QStringLiteral("BufferLimit"));
+    QCOMPARE(faults[0].text, QStringLiteral("0,5"));
+    QVERIFY2(faults[0].message.contains(QStringLiteral("BufferLimit=0,5")), qPrintable(faults[0].message));
+    QCOMPARE(s.GetBool("General/ServiceModules"), true);
+    QCOMPARE(s.GetFloat("ControlTest/BufferLimit"), 1.0); // its default
+    QCOMPARE(s.GetInt("ControlTest/WaitTime"), 12);        // the key after it is read
     QCOMPARE(ReadBytes(file), before);                      // nothing lost before a save
-    // the operator's save replaces the bad value and keeps foreign content
+    const QString backup = file + QStringLiteral(".bak");
+    QCOMPARE(s.PendingBackupFile(), backup);
+    QVERIFY2(s.PendingBackupMessage().contains(QDir::toNativeSeparators(backup)), qPrintable(s.PendingBackupMessage()));
+    // the operator's save replaces the bad value and keeps foreign content; the file as it was
+    // lies beside it
     QVERIFY(SaveProgramSettings(s));
+    QCOMPARE(ReadBytes(backup), before);
     const TIniFile ini(file);
     QCOMPARE(ini.readString("settings/ControlTest", "BufferLimit", QString()), QStringLiteral("1"));
+    QCOMPARE(ini.readString("settings/ControlTest", "WaitTime", QString()), QStringLiteral("12"));
     QCOMPARE(ini.readString("Mine", "keep", QString()), QStringLiteral("1"));
+    QVERIFY(s.PendingBackupFile().isEmpty());
     QVERIFY(LoadProgramSettings(s));
+}
+
+void TestSettingsCatalog::backupOnlyBeforeTheFirstSave()
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath(QStringLiteral("Sorvex.ini"));
+    const QString oldBackup = file + QStringLiteral(".bak");
+    WriteBytes(oldBackup, "an older copy\n"); // a copy of an earlier run is not replaced
+    WriteBytes(file, "[settings/WinPos/Client_1]\nTop=oben\n");
+    const QByteArray before = ReadBytes(file);
+    TSettings s;
+    BuildProgramSettings(s);
+    s.SetFileName(file);
+    QVERIFY(!LoadProgramSettings(s));
+    const QString backup = file + QStringLiteral(".bak2");
+    QCOMPARE(s.PendingBackupFile(), backup);
+    QVERIFY(SaveProgramSettings(s));
+    QCOMPARE(ReadBytes(backup), before);
+    QCOMPARE(ReadBytes(oldBackup), QByteArray("an older copy\n"));
+    // later saves write over the file without further copies
+    s.SetInt("WinPos/Client_1/Top", 50);
+    QVERIFY(SaveProgramSettings(s));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files),
+             (QStringList{"Sorvex.ini", "Sorvex.ini.bak", "Sorvex.ini.bak2"}));
+    QCOMPARE(TIniFile(file).readString("settings/WinPos/Client_1", "Top", QString()), QStringLiteral("50"));
 }
 
 void TestSettingsCatalog::saveCreatesTheConfigFolder()
@@ -358,21 +398,20 @@ void TestSettingsCatalog::migration()
     BuildProgramSettings(s);
     s.SetFileName(file);
     QString err;
-    QVERIFY2(MigrateOldSettings(s, &err), qPrintable(err));
+    QVERIFY2(MigrateOldSettings(s, tmp.filePath("elsewhere"), &err), qPrintable(err));
     QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"Sorvex.ini"});
 
     const TIniFile ini(file);
     QCOMPARE(ini.readString("settings/General", "ConfirmExit", QString()), QStringLiteral("0"));
     QCOMPARE(ini.readString("settings/General", "ProgLang", QString()), QStringLiteral("English"));
-    for (const char *key : {"File", "Cycles", "PumpSetValue", "FlowLimitClose", "FlowLimitOpen", "BufferLimit",
-                            "Async", "WaitTime"})
-        QCOMPARE(ini.readString("settings/ControlTest", key, QString()), QStringLiteral("INVALID"));
-    QCOMPARE(ini.readString("settings/WinPos/Client_5", "Top", QString()), QStringLiteral("INVALID"));
+    // what the old file lacks is not written
+    QVERIFY(!ini.sectionExists("settings/ControlTest"));
+    QVERIFY(!ini.sectionExists("settings/WinPos/Client_5"));
+    QVERIFY(!ini.valueExists("settings/Paths", "Config"));
 
-    TSettingsReadFault fault;
-    QVERIFY(!LoadProgramSettings(s, &fault)); // the long-time test's floats are "INVALID"
-    QCOMPARE(fault.key, QStringLiteral("FlowLimitClose"));
-    QCOMPARE(fault.text, QStringLiteral("INVALID"));
+    QList<TSettingsReadFault> faults;
+    QVERIFY2(LoadProgramSettings(s, &faults), qPrintable(faults.value(0).message));
     QCOMPARE(s.GetBool("General/ConfirmExit"), false);
     QCOMPARE(s.Language(), 1);
     QCOMPARE(s.GetNodeByPath("General")->caption, QStringLiteral("General"));
@@ -380,21 +419,21 @@ void TestSettingsCatalog::migration()
     QCOMPARE(s.GetStr("General/Com/ComPort"), QStringLiteral("ttyUSB3"));
     QCOMPARE(s.TrafficLogEnabled(), true);
     QCOMPARE(s.GetStr("Paths/Log"), QStringLiteral("C:\\Protokolle\\Müller"));
-    QCOMPARE(s.GetStr("Paths/Config"), QStringLiteral("INVALID"));
+    QCOMPARE(s.GetStr("Paths/Config"), QString());
     QCOMPARE(s.GetStr("SamplingData/Extension"), QStringLiteral("XLSM"));
     QCOMPARE(s.GetInt("WinPos/Client_3/Top"), 42);
     QCOMPARE(s.GetInt("WinPos/Client_3/Left"), 17);
     QCOMPARE(s.GetInt("WinPos/Client_3/Height"), 300);
     QCOMPARE(s.GetInt("WinPos/Client_3/Width"), 400);
     QCOMPARE(s.GetBool("WinPos/Client_3/Open"), true);
-    QCOMPARE(s.GetInt("WinPos/Client_5/Top"), 8); // "INVALID" reads as the default
+    QCOMPARE(s.GetInt("WinPos/Client_5/Top"), 8);
     QCOMPARE(s.GetInt("MemoryMon/Address"), 4096);
     QCOMPARE(s.GetInt("MemoryMon/WriteVal"), 255);
-    QCOMPARE(s.GetStr("ControlTest/File"), QStringLiteral("INVALID"));
+    QCOMPARE(s.GetStr("ControlTest/File"), QString());
     QCOMPARE(s.GetInt("ControlTest/Cycles"), 0);
+    QCOMPARE(s.GetFloat("ControlTest/FlowLimitOpen"), 1.0);
     QCOMPARE(s.GetInt("ControlTest/WaitTime"), 3);
 
-    // the next save heals the file
     QVERIFY(SaveProgramSettings(s));
     TSettings again;
     BuildProgramSettings(again);
@@ -411,7 +450,7 @@ void TestSettingsCatalog::migrationLanguage_data()
     QTest::newRow("German") << QByteArray("ProgLanguage=0\n") << "Deutsch" << 0;
     QTest::newRow("English") << QByteArray("ProgLanguage=1\n") << "English" << 1;
     QTest::newRow("other value stays") << QByteArray("ProgLanguage=7\n") << "7" << 0;
-    QTest::newRow("missing") << QByteArray() << "INVALID" << 0;
+    QTest::newRow("missing: nothing written") << QByteArray() << "" << 0;
 }
 
 void TestSettingsCatalog::migrationLanguage()
@@ -428,6 +467,64 @@ void TestSettingsCatalog::migrationLanguage()
     QCOMPARE(TIniFile(s.FileName()).readString("settings/General", "ProgLang", QString()), written);
     LoadProgramSettings(s);
     QCOMPARE(s.Language(), language);
+}
+
+void TestSettingsCatalog::migrationOfTwoKeys_data()
+{
+    QTest::addColumn<QString>("oldFolder"); // where the old file lies: "settings" or "start"
+    QTest::addColumn<bool>("withSettingsFile");
+    QTest::newRow("beside the settings file") << "settings" << false;
+    QTest::newRow("in the start folder") << "start" << false;
+    QTest::newRow("in the start folder, settings file present") << "start" << true;
+}
+
+void TestSettingsCatalog::migrationOfTwoKeys()
+{
+    QFETCH(QString, oldFolder);
+    QFETCH(bool, withSettingsFile);
+    QTemporaryDir tmp;
+    QVERIFY(QDir(tmp.path()).mkpath("config"));
+    QVERIFY(QDir(tmp.path()).mkpath("start"));
+    const QString file = tmp.filePath("config/Sorvex.ini");
+    const QString oldFile = tmp.filePath(oldFolder == u"settings" ? "config/Sorvex-orig.ini" : "start/Sorvex-orig.ini");
+    WriteBytes(oldFile, "[General]\r\nAskAtClose=0\r\nEXCELTemplate=C:\\Vorlagen\\Probe.xlsx\r\n");
+    if (withSettingsFile)
+        WriteBytes(file, "[settings/ControlTest]\nWaitTime=7\n[Mine]\nkeep=1\n");
+    TSettings s;
+    BuildProgramSettings(s);
+    s.SetFileName(file);
+    QString err;
+    QVERIFY2(MigrateOldSettings(s, tmp.filePath("start"), &err), qPrintable(err));
+    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(QDir(QFileInfo(oldFile).path()).entryList({"Sorvex-orig*"}, QDir::Files), QStringList());
+
+    // the settings file holds the two values, nothing for the keys the old file lacks
+    const TIniFile ini(file);
+    QCOMPARE(ini.readString("settings/General", "ConfirmExit", QString()), QStringLiteral("0"));
+    QCOMPARE(ini.readString("settings/SamplingData", "SamplingTpl", QString()),
+             QStringLiteral("C:\\Vorlagen\\Probe.xlsx"));
+    QVERIFY(!ini.text().contains(QLatin1String("INVALID")));
+    QVERIFY(!ini.valueExists("settings/General", "ProgLang"));
+    QVERIFY(!ini.valueExists("settings/SamplingData", "LogTpl"));
+    QVERIFY(!ini.sectionExists("settings/WinPos/Client_0"));
+    QCOMPARE(ini.readString("Mine", "keep", QString()), withSettingsFile ? QStringLiteral("1") : QString());
+
+    // read back without a single value it cannot read; the rest are defaults (or kept)
+    QList<TSettingsReadFault> faults;
+    QVERIFY2(LoadProgramSettings(s, &faults), qPrintable(faults.value(0).message));
+    QVERIFY(s.PendingBackupFile().isEmpty());
+    QCOMPARE(s.GetBool("General/ConfirmExit"), false);
+    QCOMPARE(s.GetStr("SamplingData/SamplingTpl"), QStringLiteral("C:\\Vorlagen\\Probe.xlsx"));
+    QCOMPARE(s.GetStr("SamplingData/LogTpl"), QString());
+    QCOMPARE(s.GetStr("Paths/Firmware"), QString());
+    QCOMPARE(s.GetStr("SamplingData/Extension"), QStringLiteral("XLSX"));
+    QCOMPARE(s.GetStr("General/Com/ComPort"), QStringLiteral("Auto"));
+    QCOMPARE(s.GetFloat("ControlTest/FlowLimitClose"), 0.0);
+    QCOMPARE(s.GetFloat("ControlTest/FlowLimitOpen"), 1.0);
+    QCOMPARE(s.GetFloat("ControlTest/BufferLimit"), 1.0);
+    QCOMPARE(s.GetInt("ControlTest/WaitTime"), withSettingsFile ? 7 : 3);
+    QCOMPARE(s.GetInt("WinPos/Client_0/Width"), 200);
+    QCOMPARE(s.Language(), 0);
 }
 
 void TestSettingsCatalog::migrationMap()
@@ -479,6 +576,7 @@ void TestSettingsCatalog::migrationKeepsOldFileWhenWriteFails()
     QVERIFY(!MigrateOldSettings(s, &err));
     QVERIFY(!err.isEmpty());
     QCOMPARE(ReadBytes(oldFile), QByteArray("[General]\nAskAtClose=0\n"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"Sorvex-orig.ini"});
 }
 
 void TestSettingsCatalog::localeNames_data()

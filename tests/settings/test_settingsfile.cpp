@@ -94,8 +94,8 @@ private slots:
     void integerAndBooleanTexts_data();
     void integerAndBooleanTexts();
     void missingKeyGivesDefaultNotCurrent();
-    void badFloatStopsTheRead_data();
-    void badFloatStopsTheRead();
+    void badValueCostsThatKeyOnly_data();
+    void badValueCostsThatKeyOnly();
     void comPortWithoutBaudRate();
     void comPortWithBaudRate();
     void radioItemsOfAnotherLanguage();
@@ -345,30 +345,31 @@ void TestSettingsFile::integerAndBooleanTexts_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // GetStr after the read
+    QTest::addColumn<bool>("bad");         // reported as a value that could not be read
 
     const QString client = QStringLiteral("settings/WinPos/Client_2");
     const QString general = QStringLiteral("settings/General");
-    QTest::newRow("integer") << "WinPos/Client_2/Top" << client << "Top" << "-42" << "-42";
-    QTest::newRow("integer word") << "WinPos/Client_2/Top" << client << "Top" << "left" << "8";
-    QTest::newRow("integer with decimals") << "WinPos/Client_2/Width" << client << "Width" << "12.5" << "200";
+    QTest::newRow("integer") << "WinPos/Client_2/Top" << client << "Top" << "-42" << "-42" << false;
+    QTest::newRow("integer word") << "WinPos/Client_2/Top" << client << "Top" << "left" << "8" << true;
+    QTest::newRow("integer with decimals") << "WinPos/Client_2/Width" << client << "Width" << "12.5" << "200" << true;
     QTest::newRow("integer out of range of the node is taken") << "WinPos/Client_2/Height" << client << "Height"
-                                                               << "2147483647" << "2147483647";
-    QTest::newRow("boolean 2") << "WinPos/Client_2/Open" << client << "Open" << "2" << "True";
-    QTest::newRow("boolean -1") << "General/ServiceModules" << general << "ServiceModules" << "-1" << "True";
-    QTest::newRow("boolean 0") << "General/ConfirmExit" << general << "ConfirmExit" << "0" << "False";
+                                                               << "2147483647" << "2147483647" << false;
+    QTest::newRow("boolean 2") << "WinPos/Client_2/Open" << client << "Open" << "2" << "True" << false;
+    QTest::newRow("boolean -1") << "General/ServiceModules" << general << "ServiceModules" << "-1" << "True" << false;
+    QTest::newRow("boolean 0") << "General/ConfirmExit" << general << "ConfirmExit" << "0" << "False" << false;
     QTest::newRow("boolean word, default false") << "General/ServiceModules" << general << "ServiceModules" << "yes"
-                                                 << "False";
+                                                 << "False" << true;
     QTest::newRow("boolean word, default true") << "General/ConfirmExit" << general << "ConfirmExit" << "no"
-                                                << "True";
-    QTest::newRow("boolean empty") << "General/ConfirmExit" << general << "ConfirmExit" << "" << "True";
+                                                << "True" << true;
+    QTest::newRow("boolean empty") << "General/ConfirmExit" << general << "ConfirmExit" << "" << "True" << false;
     QTest::newRow("radio exact") << "SamplingData/Extension" << "settings/SamplingData" << "Extension" << "XLS"
-                                 << "XLS";
+                                 << "XLS" << false;
     QTest::newRow("radio other case") << "SamplingData/Extension" << "settings/SamplingData" << "Extension"
-                                      << "xlsm" << "XLSX";
+                                      << "xlsm" << "XLSX" << true;
     QTest::newRow("string") << "ControlTest/File" << "settings/ControlTest" << "File" << "C:\\Test\\a.txt"
-                            << "C:\\Test\\a.txt";
+                            << "C:\\Test\\a.txt" << false;
     QTest::newRow("folder is not checked on read") << "SamplingData/Output" << "settings/SamplingData" << "Output"
-                                                   << "/does/not/exist" << "/does/not/exist";
+                                                   << "/does/not/exist" << "/does/not/exist" << false;
 }
 
 void TestSettingsFile::integerAndBooleanTexts()
@@ -378,13 +379,21 @@ void TestSettingsFile::integerAndBooleanTexts()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(QString, expected);
+    QFETCH(bool, bad);
     QTemporaryDir tmp;
     const QString file = tmp.filePath(QStringLiteral("s.ini"));
     WriteBytes(file, QStringLiteral("[%1]\n%2=%3\n").arg(section, key, text).toUtf8());
     TSettings s;
     BuildProgramSettings(s);
-    s.ReadFromFile(file);
+    const QList<TSettingsReadFault> faults = s.ReadFromFile(file);
     QCOMPARE(s.GetStr(path), expected);
+    QCOMPARE(faults.size(), bad ? 1 : 0);
+    if (bad) {
+        QCOMPARE(faults[0].section, section);
+        QCOMPARE(faults[0].key, key);
+        QCOMPARE(faults[0].text, text);
+        QVERIFY2(faults[0].message.contains(key + u'=' + text), qPrintable(faults[0].message));
+    }
 }
 
 void TestSettingsFile::missingKeyGivesDefaultNotCurrent()
@@ -413,45 +422,54 @@ void TestSettingsFile::missingKeyGivesDefaultNotCurrent()
     QVERIFY(!QFile::exists(file)); // reading never writes
 }
 
-void TestSettingsFile::badFloatStopsTheRead_data()
+void TestSettingsFile::badValueCostsThatKeyOnly_data()
 {
+    QTest::addColumn<QString>("key");      // a key of [settings/ControlTest]
     QTest::addColumn<QString>("text");
-    QTest::newRow("decimal comma") << "0,5";
-    QTest::newRow("migrated placeholder") << "INVALID";
+    QTest::addColumn<QString>("defaultText"); // the default, as the file holds it
+    QTest::newRow("float, decimal comma") << "FlowLimitClose" << "0,5" << "0";
+    QTest::newRow("float, migrated placeholder") << "FlowLimitOpen" << "INVALID" << "1";
+    QTest::newRow("integer, decimals") << "Cycles" << "7,5" << "0";
+    QTest::newRow("boolean, word") << "Async" << "ja" << "0";
 }
 
-void TestSettingsFile::badFloatStopsTheRead()
+void TestSettingsFile::badValueCostsThatKeyOnly()
 {
+    QFETCH(QString, key);
     QFETCH(QString, text);
+    QFETCH(QString, defaultText);
     QTemporaryDir tmp;
     const QString file = tmp.filePath(QStringLiteral("s.ini"));
-    WriteBytes(file, QStringLiteral("[settings/General]\nConfirmExit=0\n"
-                                    "[settings/ControlTest]\nCycles=7\nFlowLimitClose=%1\nFlowLimitOpen=4\nWaitTime=9\n")
-                         .arg(text)
-                         .toUtf8());
+    // the bad key first, so that every other key of the group comes after it
+    QStringList lines{QStringLiteral("[settings/ControlTest]"), key + u'=' + text};
+    const QStringList good{"File=a.txt", "Cycles=7",       "PumpSetValue=80", "FlowLimitClose=0.25",
+                           "FlowLimitOpen=4", "BufferLimit=2.5", "Async=1",         "WaitTime=9"};
+    for (const QString &g : good)
+        if (!g.startsWith(key + u'='))
+            lines << g;
+    WriteBytes(file, ("[settings/General]\nConfirmExit=0\n" + lines.join(u'\n') + u'\n').toUtf8());
     const QByteArray before = ReadBytes(file);
     TSettings s;
     BuildProgramSettings(s);
-    s.SetInt("ControlTest/WaitTime", 5);
-    TSettingsReadFault fault;
-    try {
-        s.ReadFromFile(file);
-        QFAIL("the read went through");
-    } catch (const TSettingsReadError &e) {
-        fault = e.fault();
+    s.SetStr("ControlTest/File", "held before");
+    const QList<TSettingsReadFault> faults = s.ReadFromFile(file);
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults[0].fileName, file);
+    QCOMPARE(faults[0].section, QStringLiteral("settings/ControlTest"));
+    QCOMPARE(faults[0].key, key);
+    QCOMPARE(faults[0].text, text);
+    QCOMPARE(faults[0].defaultText, defaultText);
+    QVERIFY2(faults[0].message.contains(key + u'=' + text), qPrintable(faults[0].message));
+    QCOMPARE(ReadBytes(file), before); // reading never writes
+    // the bad key takes its default, every other key holds what the file holds, before and after it
+    const QString copy = tmp.filePath(QStringLiteral("copy.ini"));
+    s.SaveToFile(copy);
+    const TIniFile written(copy);
+    QCOMPARE(written.readString("settings/General", "ConfirmExit", QString()), QStringLiteral("0"));
+    for (const QString &g : good) {
+        const QString k = g.section(u'=', 0, 0);
+        QCOMPARE(written.readString("settings/ControlTest", k, QString()), k == key ? defaultText : g.section(u'=', 1));
     }
-    QCOMPARE(fault.fileName, file);
-    QCOMPARE(fault.section, QStringLiteral("settings/ControlTest"));
-    QCOMPARE(fault.key, QStringLiteral("FlowLimitClose"));
-    QCOMPARE(fault.text, text);
-    QVERIFY(fault.message.contains(text));
-    // read before the fault
-    QCOMPARE(s.GetBool("General/ConfirmExit"), false);
-    QCOMPARE(s.GetInt("ControlTest/Cycles"), 7);
-    // after it: what they held before
-    QCOMPARE(s.GetFloat("ControlTest/FlowLimitOpen"), 1.0);
-    QCOMPARE(s.GetInt("ControlTest/WaitTime"), 5);
-    QCOMPARE(ReadBytes(file), before);
 }
 
 void TestSettingsFile::comPortWithoutBaudRate()
@@ -571,13 +589,18 @@ void TestSettingsFile::tableCells()
     QCOMPARE(b.GetFloat("Adjust/Curve", 1, 1), 4.0);
     QCOMPARE(b.GetBool("Adjust/After"), true);
 
-    // a missing cell takes its default, a bad one stops the read
-    WriteBytes(file, "[settings/Adjust/Curve]\n0-0=9\n1-1=x\n");
+    // a missing cell takes its default, a bad one too, and the cells after it are read
+    WriteBytes(file, "[settings/Adjust/Curve]\n0-0=9\n0-1=x\n1-0=5\n");
     TSettings c;
     build(c);
-    QCOMPARE(ErrorOf([&] { c.ReadFromFile(file); }).isEmpty(), false);
+    const QList<TSettingsReadFault> faults = c.ReadFromFile(file);
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults[0].section, QStringLiteral("settings/Adjust/Curve"));
+    QCOMPARE(faults[0].key, QStringLiteral("0-1"));
     QCOMPARE(c.GetFloat("Adjust/Curve/0/0"), 9.0);
-    QCOMPARE(c.GetFloat("Adjust/Curve/1/0"), 3.0);
+    QCOMPARE(c.GetFloat("Adjust/Curve/0/1"), 2.0);
+    QCOMPARE(c.GetFloat("Adjust/Curve/1/0"), 5.0);
+    QCOMPARE(c.GetFloat("Adjust/Curve/1/1"), 4.0);
 }
 
 void TestSettingsFile::encodings_data()

@@ -8,6 +8,9 @@
 #include "link/rs232.h"
 #include "link/trafficlog.h"
 #include "settings/catalog.h"
+#include "settings/frames/booleanframe.h"
+#include "settings/inifile.h"
+#include "settings/settingsform.h"
 
 #include "link/devicecomm.h"
 #include "shell/colors.h"
@@ -22,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -38,6 +42,7 @@
 #include <QProcess>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QDir>
 #include <QtTest>
@@ -214,6 +219,10 @@ private slots:
     void adjustmentWarning_data();
     void adjustmentWarning();
     void settingsNotWritable();
+    void settingsDialogSaveFails();
+    void unreadableValueCostsThatKeyOnly();
+    void oldSettingsFileTakenOver();
+    void missingCommandLineFileIsTold();
     void secondInstance();
     void staleLockTakenOver();
     void openClientTwice();
@@ -243,6 +252,7 @@ void TstShellParts::init()
 {
     FIni = IniPath(QStringLiteral("%1.ini").arg(QString::fromLatin1(QTest::currentTestFunction())));
     QFile::remove(FIni);
+    QFile::remove(FIni + QStringLiteral(".bak"));
 }
 
 void TstShellParts::cleanup()
@@ -911,6 +921,142 @@ void TstShellParts::settingsNotWritable()
     QVERIFY2(w->warnings[0].startsWith(QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n")),
              qPrintable(w->warnings[0]));
     QVERIFY(w->warnings[0].size() > QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n").size());
+}
+
+void TstShellParts::settingsDialogSaveFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conf")));
+    const QString ini = dir.filePath(QStringLiteral("conf/Sorvex.ini"));
+    WriteIni(ini, QuietIni({QStringLiteral("ServiceModules=0")}));
+    auto *w = new TestForm1(QStringList{QStringLiteral("-C"), ini});
+    FForms << w;
+    w->show();
+    QVERIFY(w->StartupDone());
+    QVERIFY(!w->Action(QStringLiteral("actTextConfig"))->isVisible());
+    // the settings file cannot be written any more: its folder is a file now
+    QVERIFY(QDir(dir.filePath(QStringLiteral("conf"))).removeRecursively());
+    WriteIni(dir.filePath(QStringLiteral("conf")), {QStringLiteral("not a folder")});
+
+    // the operator turns the service modules on in the real dialog and saves
+    bool edited = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, w, [&] {
+        auto *form = qobject_cast<TFSettingsForm *>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible() || edited)
+            return;
+        edited = true;
+        QVERIFY(form->SelectGroup(QStringLiteral("General")));
+        auto *node = static_cast<TValueNode *>(form->GetNodeByPath(QStringLiteral("General/ServiceModules")));
+        auto *frame = dynamic_cast<TBooleanFrame *>(node->frame);
+        QVERIFY(frame);
+        frame->CheckBox1->setChecked(true);
+        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        form->reject();
+    });
+    poll.start();
+    w->Action(QStringLiteral("actProgramSettings"))->trigger();
+    poll.stop();
+    QVERIFY(edited);
+
+    // told as at exit ...
+    QCOMPARE(w->warnings.size(), 1);
+    const QString head = QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n");
+    QVERIFY2(w->warnings[0].startsWith(head) && w->warnings[0].size() > head.size(), qPrintable(w->warnings[0]));
+    // ... and what the operator chose is in force, nothing fell back to a default
+    QCOMPARE(w->Settings().GetBool(QStringLiteral("General/ServiceModules")), true);
+    QVERIFY(w->Action(QStringLiteral("actTextConfig"))->isVisible());
+    QCOMPARE(w->Settings().GetBool(QStringLiteral("General/ConfirmExit")), false);
+    QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttySorvexTest"));
+    QVERIFY(!w->LinkBlocked()); // no port search started
+    QCOMPARE(ReadText(dir.filePath(QStringLiteral("conf"))), QStringLiteral("not a folder\n"));
+}
+
+void TstShellParts::unreadableValueCostsThatKeyOnly()
+{
+    // a German hand edit in one float key, good keys after it
+    TestForm1 *w = makeShown(QuietIni({QStringLiteral("[settings/ControlTest]"), QStringLiteral("FlowLimitClose=0,5"),
+                                       QStringLiteral("FlowLimitOpen=2.5"), QStringLiteral("BufferLimit=4"),
+                                       QStringLiteral("Async=1"), QStringLiteral("WaitTime=9")}));
+    QVERIFY(w->StartupDone());
+    const QByteArray before = ReadText(FIni).toUtf8();
+    TSettings &s = w->Settings();
+    QCOMPARE(s.GetFloat(QStringLiteral("ControlTest/FlowLimitClose")), 0.0);
+    QCOMPARE(s.GetFloat(QStringLiteral("ControlTest/FlowLimitOpen")), 2.5);
+    QCOMPARE(s.GetFloat(QStringLiteral("ControlTest/BufferLimit")), 4.0);
+    QCOMPARE(s.GetBool(QStringLiteral("ControlTest/Async")), true);
+    QCOMPARE(s.GetInt(QStringLiteral("ControlTest/WaitTime")), 9);
+    // the operator is told which key, and where the file as it is will be kept
+    const QString backup = FIni + QStringLiteral(".bak");
+    bool keyNamed = false, backupNamed = false;
+    for (const TColoredLine &l : w->SysMeld()->Lines()) {
+        if (l.text.contains(QLatin1String("FlowLimitClose=0,5"))) {
+            keyNamed = true;
+            QCOMPARE(l.color, SorvexColors::Red());
+        }
+        if (l.text.contains(QDir::toNativeSeparators(backup)))
+            backupNamed = true;
+    }
+    QVERIFY(keyNamed);
+    QVERIFY(backupNamed);
+
+    // the exit save keeps the good keys and the file as it was
+    w->CloseWithoutQuestion();
+    QVERIFY(w->warnings.isEmpty());
+    const TIniFile saved(FIni);
+    const QString sec = QStringLiteral("settings/ControlTest");
+    QCOMPARE(saved.readString(sec, QStringLiteral("FlowLimitClose"), QString()), QStringLiteral("0"));
+    QCOMPARE(saved.readString(sec, QStringLiteral("FlowLimitOpen"), QString()), QStringLiteral("2.5"));
+    QCOMPARE(saved.readString(sec, QStringLiteral("BufferLimit"), QString()), QStringLiteral("4"));
+    QCOMPARE(saved.readString(sec, QStringLiteral("Async"), QString()), QStringLiteral("1"));
+    QCOMPARE(saved.readString(sec, QStringLiteral("WaitTime"), QString()), QStringLiteral("9"));
+    QCOMPARE(ReadText(backup).toUtf8(), before);
+}
+
+void TstShellParts::oldSettingsFileTakenOver()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Sorvex.ini"));
+    WriteIni(ini, QuietIni());
+    // an old file with two keys beside the settings file
+    WriteIni(dir.filePath(QStringLiteral("Sorvex-orig.ini")),
+             {QStringLiteral("[General]"), QStringLiteral("AskAtClose=1"), QStringLiteral("EXCELPath=/daten/proben")});
+    auto *w = new TestForm1(QStringList{QStringLiteral("-C"), ini});
+    FForms << w;
+    w->show();
+    QVERIFY(w->StartupDone());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Sorvex-orig.ini"))));
+    // nothing the old file lacked comes back as a value that cannot be read
+    for (const TColoredLine &l : w->SysMeld()->Lines())
+        QVERIFY2(!l.text.contains(QDir::toNativeSeparators(ini)), qPrintable(l.text));
+    TSettings &s = w->Settings();
+    QCOMPARE(s.GetBool(QStringLiteral("General/ConfirmExit")), true);
+    QCOMPARE(s.GetStr(QStringLiteral("SamplingData/Output")), QStringLiteral("/daten/proben"));
+    QCOMPARE(s.GetStr(QStringLiteral("SamplingData/SamplingTpl")), QString());
+    QCOMPARE(s.GetStr(QStringLiteral("Paths/Log")), QString());
+    QCOMPARE(s.GetFloat(QStringLiteral("ControlTest/FlowLimitOpen")), 1.0);
+    QCOMPARE(s.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttySorvexTest"));
+    QVERIFY(!ReadText(ini).contains(QLatin1String("INVALID")));
+}
+
+void TstShellParts::missingCommandLineFileIsTold()
+{
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QStringLiteral("mine.ini")); // a typo: there is no such file
+    auto *w = new TestForm1(QStringList{QStringLiteral("-C"), named}, dir.filePath(QStringLiteral("conf")));
+    FForms << w;
+    w->SerialPort()->SetPortSource([] { return QList<TComPortList>(); });
+    w->show();
+    QVERIFY(w->StartupDone());
+    QCOMPARE(w->SettingsFileName(), dir.filePath(QStringLiteral("conf/Sorvex.ini")));
+    bool told = false;
+    for (const TColoredLine &l : w->SysMeld()->Lines())
+        if (l.text.contains(QDir::toNativeSeparators(named)) && l.text.contains(QDir::toNativeSeparators(w->SettingsFileName()))) {
+            told = true;
+            QCOMPARE(l.color, SorvexColors::Red());
+        }
+    QVERIFY(told);
 }
 
 void TstShellParts::secondInstance()
