@@ -32,7 +32,7 @@ QString CheckCommandCharacters(const QString &name, const QString &text)
         const char16_t u = ch.unicode();
         if (u == u'\r' || u == u'\n')
             return QCoreApplication::translate("DeviceCommand", "%1: Zeilenumbrüche sind nicht erlaubt").arg(name);
-        if (u < 0x20 || u == 0x7F)
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
             return QCoreApplication::translate("DeviceCommand", "%1: Steuerzeichen sind nicht erlaubt").arg(name);
         if (u > 0xFF)
             return QCoreApplication::translate("DeviceCommand", "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen").arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
@@ -40,8 +40,15 @@ QString CheckCommandCharacters(const QString &name, const QString &text)
     return QString();
 }
 
+QString CommandTextPattern()
+{
+    return QStringLiteral("[\\x{20}-\\x{3A}\\x{3C}-\\x{7E}\\x{A0}-\\x{FF}]*");
+}
+
 QString CheckQueuedCommand(const QString &commandText)
 {
+    if (commandText.isEmpty())
+        return QCoreApplication::translate("DeviceCommand", "Befehl: kein gültiger Befehlscode");
     return CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), commandText);
 }
 

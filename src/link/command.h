@@ -52,6 +52,10 @@ private:
 // field or line the reason names.
 QString CheckCommandCharacters(const QString &name, const QString &text);
 
+// The characters a text field may hold, as a regular expression for the windows' validators
+// (typing and pasting alike): the code page's printable characters without the separator.
+QString CommandTextPattern();
+
 // The last check before a command is queued: CR or LF would end the line early and the rest
 // would reach the device as a second command; a character outside the code page would arrive
 // as "?". Empty when the command may go out, otherwise the reason to report.

@@ -16,6 +16,8 @@ private slots:
     void firstRefusalWins();
     void queuedCommandCheck_data();
     void queuedCommandCheck();
+    void patternAgreesWithBuilder_data();
+    void patternAgreesWithBuilder();
 };
 
 using Build = std::function<DeviceCommand()>;
@@ -121,6 +123,7 @@ void TestCommand::queuedCommandCheck_data()
     QTest::newRow("LF") << "SLS;1\nSDI;128" << false;
     QTest::newRow("NUL") << QStringLiteral("GID") + QChar(0) << false;
     QTest::newRow("euro") << "SLP;0;€" << false;
+    QTest::newRow("empty") << "" << false;
 }
 
 void TestCommand::queuedCommandCheck()
@@ -129,6 +132,30 @@ void TestCommand::queuedCommandCheck()
     QFETCH(bool, accepted);
     const QString reason = CheckQueuedCommand(text);
     QCOMPARE(reason.isEmpty(), accepted);
+}
+
+// What a validator lets the operator type or paste is exactly what the builder takes.
+void TestCommand::patternAgreesWithBuilder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "Rein 5";
+    QTest::newRow("percent") << "A%1";
+    QTest::newRow("umlauts") << "Grüße ß";
+    QTest::newRow("separator") << "a;b";
+    QTest::newRow("CR LF") << "a\r\n";
+    QTest::newRow("tab") << "a\tb";
+    QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x85);
+    QTest::newRow("euro") << "€";
+    QTest::newRow("empty") << "";
+}
+
+void TestCommand::patternAgreesWithBuilder()
+{
+    QFETCH(QString, text);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(CommandTextPattern()));
+    QVERIFY(pattern.isValid());
+    const bool built = DeviceCommand(QStringLiteral("SLS")).text(QStringLiteral("Text"), text).ok();
+    QCOMPARE(pattern.match(text).hasMatch(), built);
 }
 
 QTEST_GUILESS_MAIN(TestCommand)
