@@ -44,8 +44,8 @@ QString DauertestDataLine(const TDauertestChannel ch[2], int target1, int target
                           const QString &pressureText);
 
 // Ranges of the long-time test's commands: the pump set value and the raw valve positions.
-constexpr int DauertestPumpSetValueMax = 530;
-constexpr int DauertestPositionMax = 65535;
+constexpr int DauertestPumpSetValueMax = int(CommandRanges::PumpSetValueMax);
+constexpr int DauertestPositionMax = int(CommandRanges::UInt16Max);
 // "SMW" with a pump set value, refused outside 0 … 530.
 DeviceCommand DauertestPumpCommand(int setValue);
 // "SMS" moving a channel's valve drive to a raw position.
