@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -20,6 +22,12 @@ long long RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return 0;
+    // far beyond every field of the device, yet no overflow on the way to an integer
+    constexpr double cap = 1e15;
+    if (value > cap)
+        return static_cast<long long>(cap);
+    if (value < -cap)
+        return -static_cast<long long>(cap);
     const double floorValue = std::floor(value);
     const double diff = value - floorValue;
     double result;
@@ -48,7 +56,7 @@ int PresetRunTime(float volume, float flow)
 {
     if (!(flow > 0.0f))
         return 0;
-    return static_cast<int>(RoundHalfEven(double(volume) / double(flow) * 60.0));
+    return static_cast<int>(std::min<long long>(RoundHalfEven(double(volume) / double(flow) * 60.0), INT_MAX));
 }
 
 int PresetDisplaySeconds(const TPreSetChannel &channel)
