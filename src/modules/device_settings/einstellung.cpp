@@ -341,6 +341,7 @@ void TfEinstellung::buildSystem2Page(QWidget *page)
         auto *g = new QGridLayout(gbStandardLiter);
         lblRefTemp = makeLabel("lblRefTemp", gbStandardLiter);
         eRefTemp = makeEdit("eRefTemp", gbStandardLiter);
+        eRefTemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), eRefTemp));
         eRefTemp->setFixedWidth(eRefTemp->fontMetrics().horizontalAdvance(QStringLiteral("-100,00")) + 16);
         lblRefTemp->setBuddy(eRefTemp);
         lblRefTempUnit = makeLabel("lblRefTempUnit", gbStandardLiter);
@@ -471,6 +472,9 @@ void TfEinstellung::buildPresetPage(QWidget *page)
         eVolume[c]->setObjectName(QStringLiteral("eVolume") + n);
         eFlow[c] = new QLineEdit(pan);
         eFlow[c]->setObjectName(QStringLiteral("eFlow") + n);
+        // pasting is held to the characters the key filter lets through
+        for (QLineEdit *e : {eVolume[c], eFlow[c]})
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
         eTime[c] = new QLineEdit(pan);
         eTime[c]->setObjectName(QStringLiteral("eTime") + n);
         eTime[c]->setMaxLength(10);

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -200,8 +202,11 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     };
     for (const TEditRule &rule : FRules)
         connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { validateEdit(rule); });
-    for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten})
+    for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten}) {
         e->installEventFilter(this);
+        // pasting is held to the characters the key filter lets through
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
+    }
     connect(eLogdat, &QLineEdit::editingFinished, this,
             [this] { Shell().Settings().SetStr(QStringLiteral("ControlTest/File"), eLogdat->text()); });
     connect(cbASync, &QCheckBox::clicked, this, [this](bool on) {

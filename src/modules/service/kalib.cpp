@@ -726,6 +726,16 @@ void TfKalib::setWartung(bool last)
         alarm(tr("Service-Datum ist ungültig"), date);
         return;
     }
+    // the hours go out as typed (digits only), but no more than the device's 32-bit counter holds
+    bool numeric = false;
+    const qint64 hoursValue = hours->text().toLongLong(&numeric);
+    const DeviceCommand hoursCheck = DeviceCommand(QStringLiteral("SCL"))
+                                         .integer(tr("Service-Stunden"), numeric ? hoursValue : -1, 0, CommandRanges::UInt32Max);
+    if (!hoursCheck.ok()) {
+        paint(hours, SorvexColors::Red());
+        alarm(hoursCheck.error(), hours);
+        return;
+    }
     const DeviceCommand command = DeviceCommand(last ? QStringLiteral("SCL") : QStringLiteral("SCD"))
                                       .text(tr("Service-Datum"), date->text())
                                       .text(tr("Service-Stunden"), hours->text());

@@ -135,6 +135,8 @@ private slots:
     void hostileDesignation();
     void hostileImport_data();
     void hostileImport();
+    void pasteIsChecked_data();
+    void pasteIsChecked();
     void flowLimit_data();
     void flowLimit();
     void delayEdit_data();
@@ -949,6 +951,37 @@ void TestDevsetWindow::hostileImport()
         QCOMPARE(f.shell.commandTexts(), QStringList{command});
         QVERIFY(f.shell.reports.isEmpty());
     }
+}
+
+// A paste the field cannot take leaves it as it was, as the key filter does for typing.
+void TestDevsetWindow::pasteIsChecked_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("flow ;") << "eFlow1" << ";5" << "1";
+    QTest::newRow("flow digits") << "eFlow1" << ".5" << "1.5";
+    QTest::newRow("volume letters") << "eVolume2" << "abc" << "1";
+    QTest::newRow("reference temperature euro") << "eRefTemp" << "€" << "1";
+    QTest::newRow("reference temperature minus") << "eRefTemp" << "-" << "1-";
+    QTest::newRow("log interval ;") << "eLogIntervall" << ";2" << "1";
+}
+
+void TestDevsetWindow::pasteIsChecked()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    Window f(2, 4);
+    f.firstCycle();
+    f.answer("TSQ;1;Fluss;0;100;100;0;0;0;0;0;0;0;");
+    QLineEdit *e = f.child<QLineEdit>(edit.toLatin1().constData());
+    e->setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(pasted);
+    e->setFocus();
+    e->end(false);
+    e->paste();
+    QCOMPARE(e->text(), result);
 }
 
 void TestDevsetWindow::flowLimit_data()

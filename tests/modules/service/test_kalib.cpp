@@ -341,6 +341,14 @@ void TestKalib::otherWrites_data()
     QTest::newRow("calibration date with %1") << QStringList{"eLastWartungStunden=12", "eLastWartungDatum=%1"}
                                               << "btnSetLastWartung" << "SCL;%1;12" << 6 << QString()
                                               << QStringList{"eLastWartungDatum"};
+    QTest::newRow("service hours beyond 32 bits") << QStringList{"eLastWartungStunden=4294967296", "eLastWartungDatum=03,26"}
+                                                  << "btnSetLastWartung" << QString() << 0
+                                                  << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
+                                                  << QStringList{"eLastWartungStunden"};
+    QTest::newRow("service hours 10^11") << QStringList{"eNextWartungStunden=100000000000", "enextWartungDatum=03,26"}
+                                         << "btnSetNextWartung" << QString() << 0
+                                         << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
+                                         << QStringList{"eNextWartungStunden"};
     QTest::newRow("valve position beyond 16 bits") << QStringList{"eServoAuf1=70000", "eServoZu1=190"} << "btnSaveServo1"
                                                    << QString() << 0 << "Auf: " + rawRange << QStringList{};
     QTest::newRow("valve position negative") << QStringList{"eServoAuf1=800", "eServoZu1=-1"} << "btnSaveServo1"
