@@ -1373,11 +1373,9 @@ void TfEinstellung::btnSavePresetClick()
         ShowStatusText(message, true);
         return;
     }
-    const QString refused = SendPreset([&] {
-        TPreSet shownProgram = p;
-        shownProgram.strBez = eBez->text();
-        return shownProgram;
-    }());
+    TPreSet shownProgram = p;
+    shownProgram.strBez = eBez->text();
+    const QString refused = SendPreset(shownProgram);
     if (!refused.isEmpty()) {
         failEdit(eBez, refused);
         return;
