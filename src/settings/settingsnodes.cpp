@@ -654,7 +654,7 @@ TStringArrArr LanguageItems(const QList<TSettingsLanguage> &langs)
 {
     QStringList list;
     for (TSettingsLanguage l : langs)
-        list << QStringLiteral("%1|%2").arg(SettingsLanguageName(l)).arg(int(l));
+        list << QStringLiteral("%1|%2").arg(SettingsLanguageName(l), QString::number(int(l)));
     return {list};
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "sysmeld.h"
 #include "settingsaccess.h"
 
+#include "link/command.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
 #include "link/rs232.h"
@@ -959,6 +960,12 @@ void TForm1::QueueCommand(int sender, const QString &text, int tag)
 {
     if (FLinkBlocked || !FWorker)
         return;
+    // last line of defence: a line break would let the rest reach the pump as a command of its own
+    const QString refused = CheckQueuedCommand(text);
+    if (!refused.isEmpty()) {
+        ReportMessage(tr("Befehl nicht gesendet: %1").arg(refused), true);
+        return;
+    }
     FWorker->AddOrder(BuildOrder(sender, text, tag));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/shellinterface.h"
 #include "settings/settings.h"
 #include "settings/catalog.h"
+#include "link/command.h"
 
 #include <QColor>
 #include <QList>
@@ -32,8 +33,16 @@ public:
 
     void QueueCommand(int sender, const QString &text, int tag) override
     {
-        if (!blocked)
-            commands.append({sender, text, tag});
+        if (blocked)
+            return;
+        // the same last check as the main window's
+        const QString refused = CheckQueuedCommand(text);
+        if (!refused.isEmpty()) {
+            refusedCommands << text;
+            ReportMessage(QStringLiteral("Befehl nicht gesendet: %1").arg(refused), true);
+            return;
+        }
+        commands.append({sender, text, tag});
     }
     int OrderCount() const override { return pendingOrders; }
     void ReportMessage(const QString &text, bool alarm) override { reports.append({RecordedReport::Message, text, alarm, QColor()}); }
@@ -74,12 +83,14 @@ public:
     void clear()
     {
         commands.clear();
+        refusedCommands.clear();
         reports.clear();
     }
 
     TSettings settings;
     TDeviceInfo info;
     QList<RecordedCommand> commands;
+    QStringList refusedCommands; // refused by the last check, never queued
     QList<RecordedReport> reports;
     QList<bool> onOffCalls;
     bool clientOpen[13] = {};

@@ -1,9 +1,16 @@
 #include "manualcalc.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 int ManualRoundHalfEven(double value)
 {
+    // positions come from the device's answers: whatever they hold, no overflow on the way to int
+    if (!(value > double(INT_MIN)))
+        return INT_MIN;
+    if (!(value < double(INT_MAX)))
+        return INT_MAX;
     const double lower = std::floor(value);
     const double diff = value - lower;
     double result;
@@ -20,14 +27,15 @@ int ManualPositionToPercent(int position, int minimum, int maximum)
 {
     if (minimum == maximum)
         return 0;
-    return ManualRoundHalfEven(double(position - minimum) / double(maximum - minimum) * 100.0);
+    return ManualRoundHalfEven((double(position) - double(minimum)) / (double(maximum) - double(minimum)) * 100.0);
 }
 
 int ManualPercentToPosition(int percent, int minimum, int maximum)
 {
-    if (minimum < maximum)
-        return minimum + ManualRoundHalfEven(percent * double(maximum - minimum) / 100.0);
-    return minimum - ManualRoundHalfEven(percent * double(minimum - maximum) / 100.0);
+    const long long position = minimum < maximum
+        ? minimum + (long long)ManualRoundHalfEven(percent * (double(maximum) - double(minimum)) / 100.0)
+        : minimum - (long long)ManualRoundHalfEven(percent * (double(minimum) - double(maximum)) / 100.0);
+    return int(std::clamp<long long>(position, INT_MIN, INT_MAX));
 }
 
 int ManualPumpPercent(int increments)

@@ -333,7 +333,7 @@ void TfManuell::pumpReleased(int value)
 {
     if (!FShell.DeviceInfo().DeviceOnline)
         return;
-    FShell.QueueCommand(ClientId, QStringLiteral("SMW;%1").arg(value), 0);
+    queue(DeviceCommand(QStringLiteral("SMW")).integer(tr("Pumpe"), value, 0, CommandRanges::PumpSetValueMax));
 }
 
 void TfManuell::servoReleased(int channel, int value)
@@ -343,7 +343,16 @@ void TfManuell::servoReleased(int channel, int value)
     if (!FShell.DeviceInfo().DeviceOnline || !ch.rangeKnown)
         return;
     const int position = ManualPercentToPosition(value, ch.rangeMin, ch.rangeMax);
-    FShell.QueueCommand(ClientId, QStringLiteral("SMS;%1;%2").arg(channel).arg(position), 0);
+    queue(DeviceCommand(QStringLiteral("SMS")).integer(tr("Kanal"), channel, 0, 1).integer(tr("Ventilstellung"), position, 0, CommandRanges::UInt16Max));
+}
+
+void TfManuell::queue(const DeviceCommand &command)
+{
+    if (!command.ok()) {
+        FShell.ReportMessage(command.error(), true);
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), 0);
 }
 
 void TfManuell::RXData(int status, int tag, const QString &data)

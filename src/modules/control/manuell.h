@@ -11,6 +11,7 @@
 //   btnClose, sbStatus
 #pragma once
 
+#include "link/command.h"
 #include "shell/qorform.h"
 
 class QGroupBox;
@@ -78,6 +79,8 @@ private:
     void showFlowUnit(int channel);
     void pumpReleased(int value);
     void servoReleased(int channel, int value);
+    // Queues a built command, or reports why it was refused.
+    void queue(const DeviceCommand &command);
     void answerTMW(const QString &data);
     void answerTMS(const QString &data);
     void answerFlows(const QString &data, bool fine);

@@ -268,7 +268,15 @@ void TfMem::btnReadClick()
     int address = 0;
     if (!takeAddress(address))
         return;
-    Shell().QueueCommand(7, QStringLiteral("GHM;%1;%2").arg(area).arg(address), 0);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("GHM"))
+                                      .integer(tr("Speicher"), area, 0, 3)
+                                      .integer(tr("Adresse"), address, 0, MemCellMaximum);
+    if (!command.ok()) {
+        logLine(command.error(), SorvexColors::Red(), true);
+        setFieldColor(eAddress, SorvexColors::Red());
+        return;
+    }
+    Shell().QueueCommand(7, command.command(), 0);
     setFieldColor(eAddress, SorvexColors::SkyBlue());
     setFieldColor(eRead, SorvexColors::SkyBlue());
     eRead->clear();
@@ -286,8 +294,18 @@ void TfMem::btnWriteClick()
         setFieldColor(eWrite, SorvexColors::Red());
         return;
     }
+    // a "$FFFFFFFF" wraps to a negative number: refused rather than sent as "-1"
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SHM"))
+                                      .integer(tr("Speicher"), area, 0, 3)
+                                      .integer(tr("Adresse"), address, 0, MemCellMaximum)
+                                      .integer(tr("Wert"), value, 0, MemCellMaximum);
+    if (!command.ok()) {
+        logLine(command.error(), SorvexColors::Red(), true);
+        setFieldColor(address < 0 ? eAddress : eWrite, SorvexColors::Red());
+        return;
+    }
     Shell().Settings().SetInt(QStringLiteral("MemoryMon/WriteVal"), value);
-    Shell().QueueCommand(7, QStringLiteral("SHM;%1;%2;%3").arg(area).arg(address).arg(value), 1);
+    Shell().QueueCommand(7, command.command(), 1);
     setFieldColor(eWrite, SorvexColors::SkyBlue());
     setFieldColor(eAddress, SorvexColors::SkyBlue());
     eRead->clear();

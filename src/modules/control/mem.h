@@ -2,6 +2,7 @@
 // and logs every read and write in a coloured list.
 #pragma once
 
+#include "link/command.h"
 #include "shell/qorform.h"
 
 #include <QColor>
@@ -17,6 +18,9 @@ QString MemAreaName(int area);
 QColor MemAreaColor(int area);
 // A number as typed: decimal, or hexadecimal after a leading "$".
 bool MemParseNumber(const QString &text, int &value);
+// Addresses and values of memory cells are sent as non-negative numbers; a hexadecimal text
+// beyond $7FFFFFFF would arrive as a negative one.
+constexpr int MemCellMaximum = 2147483647;
 // The log lines and the result field's text.
 QString MemWriteLine(int area, int address, int value);
 QString MemReadLine(int area, int address, int value);

@@ -5,6 +5,7 @@
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
+#include "link/command.h"
 #include "link/frame.h"
 #include "widgets/led.h"
 #include "widgets/roundbutton.h"
@@ -252,7 +253,7 @@ void TfRemote::RXData(int status, int tag, const QString &data)
 
 void TfRemote::keyClick(int key, int setup)
 {
-    Shell().QueueCommand(11, QStringLiteral("SMK;%1;%2").arg(key).arg(setup), 5);
+    Shell().QueueCommand(11, DeviceCommand(QStringLiteral("SMK")).integer(QStringLiteral("key"), key, 0, 4).integer(QStringLiteral("setup"), setup, 0, 1).command(), 5);
 }
 
 SORVEX_CLIENT_WINDOW(11, TfRemote);

@@ -296,16 +296,16 @@ void TfEinstellung::buildSystemPage(QWidget *page)
 
     connect(tspBrightness, &TTextSpinner::userChanged, this, [this](int index) {
         if (online() && index >= 0)
-            queue(QStringLiteral("SSB;%1").arg(index), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSB")).integer(tr("Helligkeit"), index, 0, 255), WriteTag);
     });
     connect(tspPresetCount, &TTextSpinner::userChanged, this, [this](int index) {
         if (online() && index >= 0)
-            queue(QStringLiteral("SSM;%1").arg(index + 1), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSM")).integer(tr("Anzahl der Programme"), index + 1, 1, PresetLimits::ProgramCount), WriteTag);
         recolorPresetRows();
     });
     connect(tspLanguage, &TTextSpinner::userChanged, this, [this](int index) {
         if (online() && index >= 0)
-            queue(QStringLiteral("SSL;%1").arg(index), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSL")).integer(tr("Sprache"), index, 0, 255), WriteTag);
     });
     for (QCheckBox *box : {cbKeySignal, cbEndSignal, cbAlarmSignal, cbLogging, cbBatteryWarning})
         connect(box, &QCheckBox::clicked, this, [this] {
@@ -332,7 +332,7 @@ void TfEinstellung::buildSystem2Page(QWidget *page)
     }
     connect(bgShutdown, &QButtonGroup::idClicked, this, [this](int id) {
         if (online())
-            queue(QStringLiteral("SSO;%1").arg(id), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSO")).integer(tr("Abschaltung"), id, 0, SettingsLimits::ShutdownModes - 1), WriteTag);
     });
 
     gbStandardLiter = new QGroupBox(page);
@@ -341,6 +341,7 @@ void TfEinstellung::buildSystem2Page(QWidget *page)
         auto *g = new QGridLayout(gbStandardLiter);
         lblRefTemp = makeLabel("lblRefTemp", gbStandardLiter);
         eRefTemp = makeEdit("eRefTemp", gbStandardLiter);
+        eRefTemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), eRefTemp));
         eRefTemp->setFixedWidth(eRefTemp->fontMetrics().horizontalAdvance(QStringLiteral("-100,00")) + 16);
         lblRefTemp->setBuddy(eRefTemp);
         lblRefTempUnit = makeLabel("lblRefTempUnit", gbStandardLiter);
@@ -408,7 +409,7 @@ void TfEinstellung::buildPresetPage(QWidget *page)
     eBez = makeEdit("eBez", page);
     eBez->setMaxLength(PresetLimits::DesignationLength);
     // a ";" would split the program write into extra fields
-    eBez->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), eBez));
+    eBez->setValidator(new QRegularExpressionValidator(QRegularExpression(CommandTextPattern()), eBez));
     eBez->setMinimumWidth(eBez->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 12);
     lblBez->setBuddy(eBez);
     cbFlowControl = new QCheckBox(page);
@@ -471,6 +472,9 @@ void TfEinstellung::buildPresetPage(QWidget *page)
         eVolume[c]->setObjectName(QStringLiteral("eVolume") + n);
         eFlow[c] = new QLineEdit(pan);
         eFlow[c]->setObjectName(QStringLiteral("eFlow") + n);
+        // pasting is held to the characters the key filter lets through
+        for (QLineEdit *e : {eVolume[c], eFlow[c]})
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
         eTime[c] = new QLineEdit(pan);
         eTime[c]->setObjectName(QStringLiteral("eTime") + n);
         eTime[c]->setMaxLength(10);
@@ -624,6 +628,16 @@ void TfEinstellung::queue(const QString &text, int tag)
     FShell.QueueCommand(ClientId, text, tag);
 }
 
+bool TfEinstellung::queue(const DeviceCommand &command, int tag)
+{
+    if (!command.ok()) {
+        ShowStatusText(command.error(), true);
+        return false;
+    }
+    queue(command.command(), tag);
+    return true;
+}
+
 void TfEinstellung::showEvent(QShowEvent *event)
 {
     TQorForm::showEvent(event);
@@ -685,15 +699,15 @@ void TfEinstellung::TimerEvent(unsigned interval)
         if (first) {
             const int languages = FShell.DeviceInfo().LanguageCount;
             for (int i = 0; i < languages; ++i)
-                queue(QStringLiteral("GIL;%1").arg(i), ReadTag);
+                queue(DeviceCommand(QStringLiteral("GIL")).integer(tr("Sprache"), i, 0, 255), ReadTag);
         }
         for (const QString &cmd : SettingsReadCommands(from21(), from24()))
             queue(cmd, ReadTag);
         if (first) {
             clearPresets();
-            const QString code = from21() ? QStringLiteral("GSQ;%1") : QStringLiteral("GSP;%1");
+            const QString code = from21() ? QStringLiteral("GSQ") : QStringLiteral("GSP");
             for (int n = 1; n <= PresetLimits::ProgramCount; ++n)
-                queue(code.arg(n), ReadTag);
+                queue(DeviceCommand(code).integer(tr("Programmnummer"), n, 1, PresetLimits::ProgramCount), ReadTag);
         }
         NextReadTime = FNow + ReadPeriodMs;
     }
@@ -834,7 +848,7 @@ void TfEinstellung::requestOptionWrite()
 
 void TfEinstellung::sendOptionWrite()
 {
-    queue(QStringLiteral("SSC;%1").arg(OptionBitsFromBoxes()), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SSC")).integer(tr("Optionen"), OptionBitsFromBoxes(), 0, OptionBits::All), WriteTag);
 }
 
 void TfEinstellung::applyLanguageName(const QString &data)
@@ -877,8 +891,8 @@ void TfEinstellung::btnSetTimeClick()
 {
     if (!online())
         return;
-    queue(QStringLiteral("SSD;") + FormatDeviceDate(dtpDate->date()), WriteTag);
-    queue(QStringLiteral("SST;") + FormatDeviceTime(teTime->time()), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SSD")).text(tr("Datum"), FormatDeviceDate(dtpDate->date())), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SST")).text(tr("Uhrzeit"), FormatDeviceTime(teTime->time())), WriteTag);
 }
 
 void TfEinstellung::btnSystemTimeClick()
@@ -886,8 +900,8 @@ void TfEinstellung::btnSystemTimeClick()
     if (!online())
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    queue(QStringLiteral("SSD;") + FormatDeviceDate(now.date()), WriteTag);
-    queue(QStringLiteral("SST;") + FormatDeviceTime(now.time()), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SSD")).text(tr("Datum"), FormatDeviceDate(now.date())), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SST")).text(tr("Uhrzeit"), FormatDeviceTime(now.time())), WriteTag);
 }
 
 void TfEinstellung::failEdit(QLineEdit *edit, const QString &message)
@@ -953,7 +967,7 @@ bool TfEinstellung::eLogIntervallExit()
     if (!CheckIntEdit(eLogIntervall, SettingsLimits::LogIntervalMin, SettingsLimits::LogIntervalMax, n))
         return false;
     if (online())
-        queue(QStringLiteral("SSI;%1").arg(n), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSI")).integer(tr("Aufzeichnungsintervall"), n, SettingsLimits::LogIntervalMin, SettingsLimits::LogIntervalMax), ValueWriteTag);
     return true;
 }
 
@@ -979,7 +993,7 @@ bool TfEinstellung::eMaxIntervalsExit()
         return false;
     }
     if (online())
-        queue(QStringLiteral("SSJ;%1").arg(n), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSJ")).integer(tr("Anzahl der Intervalle"), n, SettingsLimits::MaxIntervalsMin, SettingsLimits::MaxIntervalsMax), ValueWriteTag);
     return true;
 }
 
@@ -992,7 +1006,7 @@ void TfEinstellung::btnRefTempClick()
         return;
     ShowStatusText(QString());
     if (online())
-        queue(QStringLiteral("SSE;%1").arg(RoundHalfEven(double(t) * 10.0)), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSE")).scaled(tr("Referenztemperatur"), t, 1, SettingsLimits::RefTempMin, SettingsLimits::RefTempMax), ValueWriteTag);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -1318,11 +1332,14 @@ bool TfEinstellung::CheckIntervalTimes(const TPreSet &preset, QString &message) 
     return ::CheckIntervalTimes(preset, info.IntervalLimit1, info.IntervalLimit2, message);
 }
 
-void TfEinstellung::SendPreset(const TPreSet &preset)
+QString TfEinstellung::SendPreset(const TPreSet &preset)
 {
-    if (!online())
-        return;
-    queue(BuildPresetCommand(preset, from21()), ValueWriteTag);
+    const DeviceCommand command = BuildPresetCommand(preset, from21());
+    if (!command.ok())
+        return command.error();
+    if (online())
+        queue(command.command(), ValueWriteTag);
+    return QString();
 }
 
 void TfEinstellung::btnSavePresetClick()
@@ -1356,8 +1373,14 @@ void TfEinstellung::btnSavePresetClick()
         ShowStatusText(message, true);
         return;
     }
+    TPreSet shownProgram = p;
+    shownProgram.strBez = eBez->text();
+    const QString refused = SendPreset(shownProgram);
+    if (!refused.isEmpty()) {
+        failEdit(eBez, refused);
+        return;
+    }
     p.strBez = eBez->text();
-    SendPreset(p);
 }
 
 // ---------------------------------------------------------------- preset files
@@ -1383,10 +1406,16 @@ void TfEinstellung::ImportPresetFile(const QString &fileName)
         return;
     }
     for (const TPresetImport &program : programs) {
-        if (program.faults.isEmpty())
-            SendPreset(program.preset);
-        else
+        if (program.faults.isEmpty()) {
+            const QString refused = SendPreset(program.preset);
+            if (!refused.isEmpty()) {
+                TPresetImport failed = program;
+                failed.faults << QStringLiteral("  ") + refused;
+                FShell.ReportMessage(PresetImportReport(failed), true);
+            }
+        } else {
             FShell.ReportMessage(PresetImportReport(program), true);
+        }
     }
 }
 

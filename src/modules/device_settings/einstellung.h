@@ -62,7 +62,9 @@ public:
     void ApplyPresetAnswer(const QString &data);
     void ShowPresetRow(int index);
     bool CheckIntervalTimes(const TPreSet &preset, QString &message) const;
-    void SendPreset(const TPreSet &preset);
+    // Empty when the program write was queued (or the device is offline); otherwise why a field
+    // was refused (nothing queued).
+    QString SendPreset(const TPreSet &preset);
     // Reads the edit's duration; on failure the message is shown as an alarm.
     bool CheckTimeText(QLineEdit *edit, int minimumSeconds, int maximumSeconds, int &seconds);
 
@@ -121,6 +123,8 @@ private:
     void installKeyFilters();
 
     void queue(const QString &text, int tag);
+    // Queues a built command, or shows why it was refused; false when refused.
+    bool queue(const DeviceCommand &command, int tag);
     bool online() const;
     bool from21() const;
     bool from24() const;

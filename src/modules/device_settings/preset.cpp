@@ -1,9 +1,12 @@
 #include "preset.h"
 
 #include "link/frame.h"
+#include "link/command.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -19,6 +22,12 @@ long long RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return 0;
+    // far beyond every field of the device, yet no overflow on the way to an integer
+    constexpr double cap = 1e15;
+    if (value > cap)
+        return static_cast<long long>(cap);
+    if (value < -cap)
+        return -static_cast<long long>(cap);
     const double floorValue = std::floor(value);
     const double diff = value - floorValue;
     double result;
@@ -47,7 +56,7 @@ int PresetRunTime(float volume, float flow)
 {
     if (!(flow > 0.0f))
         return 0;
-    return static_cast<int>(RoundHalfEven(double(volume) / double(flow) * 60.0));
+    return static_cast<int>(std::min<long long>(RoundHalfEven(double(volume) / double(flow) * 60.0), INT_MAX));
 }
 
 int PresetDisplaySeconds(const TPreSetChannel &channel)
@@ -134,21 +143,24 @@ int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer)
     return number - 1;
 }
 
-QString BuildPresetCommand(const TPreSet &p, bool withSetTimes)
+DeviceCommand BuildPresetCommand(const TPreSet &p, bool withSetTimes)
 {
-    auto flow = [](const TPreSetChannel &c) { return RoundHalfEven(double(c.sSetFlow) * 100.0); };
-    auto volume = [](const TPreSetChannel &c) { return RoundHalfEven(double(c.sSetVolume) * 10.0); };
-    const TPreSetChannel &c1 = p.aSet[0];
-    const TPreSetChannel &c2 = p.aSet[1];
-    if (withSetTimes)
-        return QStringLiteral("SSQ;%1;%2;%3;%4;%5;%6;%7;%8;%9;%10;%11")
-            .arg(p.ilfdNr).arg(p.strBez).arg(PresetFlags(p))
-            .arg(flow(c1)).arg(volume(c1)).arg(c1.iDelayCode).arg(c1.tSetTime)
-            .arg(flow(c2)).arg(volume(c2)).arg(c2.iDelayCode).arg(c2.tSetTime);
-    return QStringLiteral("SSP;%1;%2;%3;%4;%5;%6;%7;%8;%9")
-        .arg(p.ilfdNr).arg(p.strBez).arg(PresetFlags(p))
-        .arg(flow(c1)).arg(volume(c1)).arg(c1.iDelayCode)
-        .arg(flow(c2)).arg(volume(c2)).arg(c2.iDelayCode);
+    auto name = [](const char *text, int channel) {
+        return QCoreApplication::translate("TfEinstellung", text).arg(channel + 1);
+    };
+    DeviceCommand command(withSetTimes ? QStringLiteral("SSQ") : QStringLiteral("SSP"));
+    command.integer(QCoreApplication::translate("TfEinstellung", "Programmnummer"), p.ilfdNr, 1, PresetLimits::ProgramCount)
+        .text(QCoreApplication::translate("TfEinstellung", "Bezeichnung"), p.strBez, PresetLimits::DesignationLength)
+        .integer(QCoreApplication::translate("TfEinstellung", "Volumentyp"), PresetFlags(p), 0, 63);
+    for (int c = 0; c < 2; ++c) {
+        const TPreSetChannel &ch = p.aSet[c];
+        command.scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumenstrom Kanal %1"), c), ch.sSetFlow, 2, 0.0, PresetLimits::FlowMax)
+            .scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumen Kanal %1"), c), ch.sSetVolume, 1, 0.0, PresetLimits::VolumeMax)
+            .integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Einschaltverzögerung Kanal %1"), c), ch.iDelayCode, 0, CommandRanges::IntervalCodeMax);
+        if (withSetTimes)
+            command.integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Vorgabezeit Kanal %1"), c), ch.tSetTime, 0, PresetLimits::SetTimeMaxSeconds / 60);
+    }
+    return command;
 }
 
 TCheckResult CheckTimeText(const QString &text, int minimumSeconds, int maximumSeconds)

@@ -4,6 +4,8 @@
 // share it.
 #pragma once
 
+#include "link/command.h"
+
 #include <QList>
 #include <QString>
 
@@ -67,8 +69,9 @@ QString PresetFlowUnit(int volType);
 // its number was not 1 to 10.
 int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer);
 
-// The program write: "SSQ;..." from firmware 2.1 (withSetTimes), "SSP;..." before.
-QString BuildPresetCommand(const TPreSet &preset, bool withSetTimes);
+// The program write: "SSQ;..." from firmware 2.1 (withSetTimes), "SSP;..." before; refused
+// with the field's name when a value lies outside what the device takes.
+DeviceCommand BuildPresetCommand(const TPreSet &preset, bool withSetTimes);
 
 // Result of an input check: ok and the value, or the message to show as an alarm.
 struct TCheckResult

@@ -50,6 +50,24 @@ bool readDecimal(const TIniFile &ini, const QString &section, const QString &key
     return true;
 }
 
+// A whole-number key of the device's range: absent or empty gives 0; a text that is no number
+// or lies outside minimum … maximum fails and leaves raw holding it for the report. The number
+// is read wide, so that no text can wrap it into the range.
+bool readRangedInt(const TIniFile &ini, const QString &section, const QString &key, qint64 minimum,
+                   qint64 maximum, int &value, QString &raw)
+{
+    raw = ini.readString(section, key, QString()).trimmed();
+    value = 0;
+    if (raw.isEmpty())
+        return true;
+    bool ok = false;
+    const qint64 v = raw.toLongLong(&ok, 10);
+    if (!ok || v < minimum || v > maximum)
+        return false;
+    value = int(v);
+    return true;
+}
+
 } // namespace
 
 QString PresetSectionName(int number)
@@ -136,17 +154,20 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
         p.iVolType = ini.readInteger(section, QStringLiteral("voltype"), 0);
         p.fFlagFlow = ini.readBool(section, QStringLiteral("flowcontrol"), false);
 
-        bool flowOk[2], volumeOk[2];
-        QString flowRaw[2], volumeRaw[2];
+        bool flowOk[2], volumeOk[2], delayOk[2], setTimeOk[2] = {true, true};
+        QString flowRaw[2], volumeRaw[2], delayRaw[2], setTimeRaw[2];
         for (int c = 0; c < 2; ++c) {
             TPreSetChannel &ch = p.aSet[c];
             flowOk[c] = readDecimal(ini, section, channelKey("flow_", c + 1), decimalSeparator, ch.sSetFlow, flowRaw[c]);
             volumeOk[c] = readDecimal(ini, section, channelKey("volume_", c + 1), decimalSeparator, ch.sSetVolume, volumeRaw[c]);
             if (ch.sSetFlow > 0.0f && ch.sSetVolume > 0.0f)
                 ch.tRunTime = PresetRunTime(ch.sSetVolume, ch.sSetFlow);
-            ch.iDelayCode = ini.readInteger(section, channelKey("delay_", c + 1), 0);
+            delayOk[c] = readRangedInt(ini, section, channelKey("delay_", c + 1), 0, CommandRanges::IntervalCodeMax,
+                                       ch.iDelayCode, delayRaw[c]);
             ch.fIntervalMode = ini.readBool(section, channelKey("intervalmode_", c + 1), false);
-            ch.tSetTime = ch.fIntervalMode ? ini.readInteger(section, channelKey("settime_", c + 1), 0) : 0;
+            if (ch.fIntervalMode)
+                setTimeOk[c] = readRangedInt(ini, section, channelKey("settime_", c + 1), 0,
+                                             PresetLimits::SetTimeMaxSeconds / 60, ch.tSetTime, setTimeRaw[c]);
         }
 
         QStringList &faults = item.faults;
@@ -159,16 +180,18 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
             const int j = c + 1;
             if (!flowOk[c])
                 faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), flowRaw[c]);
-            else if (ch.sSetFlow < 0.0f || ch.sSetFlow > float(PresetLimits::FlowMax))
+            else if (!(ch.sSetFlow >= 0.0f && ch.sSetFlow <= float(PresetLimits::FlowMax)))
                 faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumenstrom liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetFlow, 2, loc));
             if (!volumeOk[c])
                 faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), volumeRaw[c]);
-            else if (ch.sSetVolume < 0.0f || ch.sSetVolume > float(PresetLimits::VolumeMax))
+            else if (!(ch.sSetVolume >= 0.0f && ch.sSetVolume <= float(PresetLimits::VolumeMax)))
                 faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Volumen liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), FormatDecimal(ch.sSetVolume, 1, loc));
-            const int delaySeconds = IntervalCodeToSeconds(ch.iDelayCode);
-            if (delaySeconds < 0 || delaySeconds > PresetLimits::DelayMaxSeconds)
-                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.iDelayCode));
-            if (ch.fIntervalMode) {
+            // the code is checked before it is turned into seconds, which a huge code would overflow
+            if (!delayOk[c] || IntervalCodeToSeconds(ch.iDelayCode) > PresetLimits::DelayMaxSeconds)
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), delayOk[c] ? QString::number(ch.iDelayCode) : delayRaw[c]);
+            if (ch.fIntervalMode && !setTimeOk[c]) {
+                faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Vorgabezeit liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), setTimeRaw[c]);
+            } else if (ch.fIntervalMode) {
                 const long long setSeconds = (long long)ch.tSetTime * 60;
                 if (setSeconds < minSetTime || setSeconds > PresetLimits::SetTimeMaxSeconds)
                     faults << QCoreApplication::translate("TfEinstellung", "  Kanal %1: Vorgabezeit liegt außerhalb des gültigen Bereichs (%2)").arg(QString::number(j), QString::number(ch.tSetTime));
@@ -179,6 +202,12 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
         // a ";" would split the program write into extra fields
         if (p.strBez.contains(QLatin1Char(';')))
             faults << QCoreApplication::translate("TfEinstellung", "  Bezeichnung darf kein \";\" enthalten (%1)").arg(p.strBez);
+        // whatever else the program write would refuse (a character outside the code page)
+        if (faults.isEmpty()) {
+            const DeviceCommand command = BuildPresetCommand(p, true);
+            if (!command.ok())
+                faults << QStringLiteral("  ") + command.error();
+        }
 
         programs.append(item);
     }

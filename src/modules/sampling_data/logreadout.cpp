@@ -1,5 +1,6 @@
 #include "logreadout.h"
 
+#include "link/command.h"
 #include "link/frame.h"
 #include "shell/deviceinfo.h"
 
@@ -73,7 +74,9 @@ QString TLogReadout::StartFullLogRead()
 
 QString TLogReadout::CommandFor(int address) const
 {
-    return FInfo.FirmwareMajor >= 2 ? QStringLiteral("GDN;%1").arg(address) : QStringLiteral("GDL;%1").arg(address);
+    return DeviceCommand(FInfo.FirmwareMajor >= 2 ? QStringLiteral("GDN") : QStringLiteral("GDL"))
+        .integer(QStringLiteral("address"), address, 0, CommandRanges::UInt32Max)
+        .command();
 }
 
 void TLogReadout::queueCurrent()

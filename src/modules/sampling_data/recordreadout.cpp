@@ -1,5 +1,6 @@
 #include "recordreadout.h"
 
+#include "link/command.h"
 #include "link/frame.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
@@ -57,9 +58,8 @@ QString TRecordReadout::Load()
 
 void TRecordReadout::QueueRecordBlocks(int index)
 {
-    FShell.QueueCommand(FSender, QStringLiteral("GDR;%1;2").arg(index), RecordTag);
-    FShell.QueueCommand(FSender, QStringLiteral("GDR;%1;0").arg(index), RecordTag);
-    FShell.QueueCommand(FSender, QStringLiteral("GDR;%1;1").arg(index), RecordTag);
+    for (int block : {2, 0, 1})
+        FShell.QueueCommand(FSender, DeviceCommand(QStringLiteral("GDR")).integer(QStringLiteral("record"), index, 0, CommandRanges::UInt32Max).integer(QStringLiteral("block"), block, 0, 2).command(), RecordTag);
 }
 
 void TRecordReadout::StartRecordRead(int newest)

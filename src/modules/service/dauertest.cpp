@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -200,8 +202,11 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     };
     for (const TEditRule &rule : FRules)
         connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { validateEdit(rule); });
-    for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten})
+    for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten}) {
         e->installEventFilter(this);
+        // pasting is held to the characters the key filter lets through
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
+    }
     connect(eLogdat, &QLineEdit::editingFinished, this,
             [this] { Shell().Settings().SetStr(QStringLiteral("ControlTest/File"), eLogdat->text()); });
     connect(cbASync, &QCheckBox::clicked, this, [this](bool on) {
@@ -210,7 +215,13 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     });
 
     connect(btnStart, &QAbstractButton::clicked, this, [this] {
-        Shell().QueueCommand(8, QStringLiteral("SMW;%1").arg(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"))), 0);
+        // the setting may come from an edited settings file: checked like the edit
+        const DeviceCommand command = DauertestPumpCommand(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue")));
+        if (!command.ok()) {
+            ShowStatusText(command.error(), true);
+            return;
+        }
+        Shell().QueueCommand(8, command.command(), 0);
     });
     connect(btnStop, &QAbstractButton::clicked, this, [this] { Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0); });
     connect(btnTeststart, &QPushButton::clicked, this, [this] {
@@ -346,7 +357,7 @@ bool TfDauertest::validateEdit(const TEditRule &rule)
         Shell().Settings().SetInt(rule.path, int(v));
         rule.edit->setText(QString::number(v));
         if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline)
-            Shell().QueueCommand(8, QStringLiteral("SMW;%1").arg(v), 0);
+            Shell().QueueCommand(8, DauertestPumpCommand(int(v)).command(), 0);
     }
     if (!FMachine.Running() && FMachine.Step == 0)
         readConfig();
@@ -491,7 +502,12 @@ void TfDauertest::lampClick(int channel, bool open)
     const TDauertestChannel &ch = FMachine.Channel[channel];
     if (!Shell().DeviceInfo().DeviceOnline || FMachine.Step != 0 || !ch.PositionsKnown)
         return;
-    Shell().QueueCommand(8, QStringLiteral("SMS;%1;%2").arg(channel).arg(open ? ch.OpenPos : ch.ClosedPos), 0);
+    const DeviceCommand command = DauertestValveCommand(channel, open ? ch.OpenPos : ch.ClosedPos);
+    if (!command.ok()) {
+        ShowStatusText(command.error(), true);
+        return;
+    }
+    Shell().QueueCommand(8, command.command(), 0);
 }
 
 void TfDauertest::RXData(int status, int tag, const QString &data)

@@ -37,10 +37,39 @@ QString DauertestDataLine(const TDauertestChannel ch[2], int target1, int target
     return parts.join(QLatin1Char(';'));
 }
 
+DeviceCommand DauertestPumpCommand(int setValue)
+{
+    return DeviceCommand(QStringLiteral("SMW"))
+        .integer(QCoreApplication::translate("TfDauertest", "Pumpenstellwert"), setValue, 0, DauertestPumpSetValueMax);
+}
+
+DeviceCommand DauertestValveCommand(int channel, int position)
+{
+    return DeviceCommand(QStringLiteral("SMS"))
+        .integer(QCoreApplication::translate("TfDauertest", "Kanal"), channel, 0, 1)
+        .integer(QCoreApplication::translate("TfDauertest", "Ventilstellung"), position, 0, DauertestPositionMax);
+}
+
 bool TDauertestMachine::Start()
 {
     if (Step >= 5)
         return false;
+    // without the end positions the valves would be driven to raw position 0
+    if (!Channel[0].PositionsKnown || !Channel[1].PositionsKnown) {
+        StatusLine(tr("Test nicht gestartet: Endlagen der Ventile unbekannt"), true);
+        return false;
+    }
+    QStringList refused;
+    for (const DeviceCommand &command : {DauertestPumpCommand(Config.PumpSetValue),
+                                         DauertestValveCommand(0, Channel[0].ClosedPos), DauertestValveCommand(0, Channel[0].OpenPos),
+                                         DauertestValveCommand(1, Channel[1].ClosedPos), DauertestValveCommand(1, Channel[1].OpenPos)}) {
+        if (!command.ok())
+            refused << command.error();
+    }
+    if (!refused.isEmpty()) {
+        StatusLine(tr("Test nicht gestartet: %1").arg(refused.first()), true);
+        return false;
+    }
     Step = 5;
     return true;
 }
@@ -64,7 +93,8 @@ void TDauertestMachine::End(const QString &text)
 void TDauertestMachine::moveTo(int c, bool open)
 {
     const TDauertestChannel &ch = Channel[c];
-    Send(QStringLiteral("SMS;%1;%2").arg(c).arg(open ? ch.OpenPos : ch.ClosedPos));
+    // Start checked both positions of both channels
+    Send(DauertestValveCommand(c, open ? ch.OpenPos : ch.ClosedPos).command());
 }
 
 void TDauertestMachine::checkClosed(int c)
@@ -99,7 +129,8 @@ void TDauertestMachine::writeHeader()
     Log(QStringLiteral("Ziel: 0=Zu, 1=Auf, Servo: 0=Zu, 1=Auf, 2=Undefiniert"));
     Log(QStringLiteral("Status: 0=Gut, 1=Servo nicht zu, 2=Ventil schließt nicht, 3=Servo nicht auf, 4=Ventil öffnet nicht"));
     Log(QStringLiteral("Stellwerte: Servo1 zu=%1, auf=%2, Servo2 zu=%3, auf=%4")
-            .arg(Channel[0].ClosedPos).arg(Channel[0].OpenPos).arg(Channel[1].ClosedPos).arg(Channel[1].OpenPos));
+            .arg(QString::number(Channel[0].ClosedPos), QString::number(Channel[0].OpenPos),
+                 QString::number(Channel[1].ClosedPos), QString::number(Channel[1].OpenPos)));
     Log(QStringLiteral("Flow Zu < %1, Flow Auf > %2").arg(FlowCloseText, FlowOpenText));
     Log(QStringLiteral("----------------------------"));
     Log(QStringLiteral("Zyklus1; Status1; Ziel1; Servo1; Flow1; Zyklus2; Status2; Ziel2; Servo2; Flow2; Pumpe; Druck Puffer"));
@@ -150,7 +181,7 @@ void TDauertestMachine::Tick(qint64 now)
         if (vacuum) {
             Step = 9;
         } else {
-            Send(QStringLiteral("SMW;%1").arg(Config.PumpSetValue));
+            Send(DauertestPumpCommand(Config.PumpSetValue).command());
             StatusLine(tr("Pumpe gestartet - Warte auf Druck"), false);
             FDeadline = now + 5000;
             Step = 7;

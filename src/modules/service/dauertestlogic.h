@@ -3,6 +3,8 @@
 // It knows no widgets: the window feeds it the device's values and carries out its actions.
 #pragma once
 
+#include "link/command.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QString>
@@ -41,6 +43,14 @@ QColor DauertestStatusColor(int status);
 QString DauertestDataLine(const TDauertestChannel ch[2], int target1, int target2, int pumpSetValue,
                           const QString &pressureText);
 
+// Ranges of the long-time test's commands: the pump set value and the raw valve positions.
+constexpr int DauertestPumpSetValueMax = int(CommandRanges::PumpSetValueMax);
+constexpr int DauertestPositionMax = int(CommandRanges::UInt16Max);
+// "SMW" with a pump set value, refused outside 0 … 530.
+DeviceCommand DauertestPumpCommand(int setValue);
+// "SMS" moving a channel's valve drive to a raw position.
+DeviceCommand DauertestValveCommand(int channel, int position);
+
 class TDauertestMachine
 {
     Q_DECLARE_TR_FUNCTIONS(TfDauertest)
@@ -67,7 +77,9 @@ public:
     QString LogFile;
 
     bool Running() const { return Step > 9; }
-    // Starts a test when idle (step below 5).
+    // Starts a test when idle (step below 5) and both channels' valve end positions are known
+    // and every command of the test can be built; otherwise says why on the status line and
+    // sends nothing.
     bool Start();
     // One tick; now in milliseconds of a monotonic clock.
     void Tick(qint64 now);

@@ -4,6 +4,7 @@
 #include "kalibcheck.h"
 #include "lsqfit.h"
 
+#include "link/command.h"
 #include "link/frame.h"
 #include "settings/settings.h"
 #include "shell/clientregistry.h"
@@ -67,10 +68,6 @@ QLocale DisplayLocale()
     return locale;
 }
 
-QString Fixed7(double v)
-{
-    return QString::number(v, 'f', 7);
-}
 
 } // namespace
 
@@ -97,8 +94,11 @@ QLineEdit *TfKalib::newEdit(QWidget *parent, const QString &name, bool coloured,
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMinimumWidth(70);
+    // the validator holds for pasting as for typing; the key filter only adds the decimal point
     if (digitsOnly)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    else if (decimalKeys)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), e));
     if (decimalKeys)
         e->installEventFilter(this);
     if (coloured)
@@ -663,8 +663,20 @@ void TfKalib::transfer(int c)
         beep();
         return;
     }
+    QList<DeviceCommand> commands;
     for (int p = 0; p < 5; ++p) {
-        FShell.QueueCommand(ClientId, QStringLiteral("SCF;%1;%2;%3").arg(c).arg(p).arg(Fixed7(values[p])), 10 * c + p);
+        commands << DeviceCommand(QStringLiteral("SCF"))
+                        .integer(tr("Kanal"), c, 0, 1)
+                        .integer(tr("Koeffizient"), p, 0, 4)
+                        .fixed(tr("Koeffizient %1").arg(p), values[p], 7, -KalibCoefficientLimit, KalibCoefficientLimit);
+        if (!commands.last().ok()) {
+            paint(fp.eJust[p], SorvexColors::Red());
+            alarm(commands.last().error(), fp.eJust[p]);
+            return;
+        }
+    }
+    for (int p = 0; p < 5; ++p) {
+        FShell.QueueCommand(ClientId, commands.at(p).command(), 10 * c + p);
         paint(fp.eJust[p], SorvexColors::SkyBlue());
     }
     writeLog(AdjustTransferBlock(QDateTime::currentDateTime(), c, coefficientTexts(c)));
@@ -714,9 +726,25 @@ void TfKalib::setWartung(bool last)
         alarm(tr("Service-Datum ist ungültig"), date);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("%1;%2;%3").arg(last ? QStringLiteral("SCL") : QStringLiteral("SCD"),
-                                                                 date->text(), hours->text()),
-                        TagWrite);
+    // the hours go out as typed (digits only), but no more than the device's 32-bit counter holds
+    bool numeric = false;
+    const qint64 hoursValue = hours->text().toLongLong(&numeric);
+    const DeviceCommand hoursCheck = DeviceCommand(QStringLiteral("SCL"))
+                                         .integer(tr("Service-Stunden"), numeric ? hoursValue : -1, 0, CommandRanges::UInt32Max);
+    if (!hoursCheck.ok()) {
+        paint(hours, SorvexColors::Red());
+        alarm(hoursCheck.error(), hours);
+        return;
+    }
+    const DeviceCommand command = DeviceCommand(last ? QStringLiteral("SCL") : QStringLiteral("SCD"))
+                                      .text(tr("Service-Datum"), date->text())
+                                      .text(tr("Service-Stunden"), hours->text());
+    if (!command.ok()) {
+        paint(date, SorvexColors::Red());
+        alarm(command.error(), date);
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), TagWrite);
     paint(hours, SorvexColors::SkyBlue());
     paint(date, SorvexColors::SkyBlue());
 }
@@ -737,7 +765,14 @@ void TfKalib::setAkku()
         alarm(tr("Spannungswert ist ungültig"), eAkku);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SCB;%1").arg(KalibVoltsToRaw(volts)), TagWrite);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SCB"))
+                                      .integer(tr("Akkuspannung (Rohwert)"), KalibVoltsToRaw(volts), 0, KalibRawLimit);
+    if (!command.ok()) {
+        paint(eAkku, SorvexColors::Red());
+        alarm(command.error(), eAkku);
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), TagWrite);
     paint(eAkku, SorvexColors::SkyBlue());
 }
 
@@ -756,7 +791,14 @@ void TfKalib::setBaro()
         alarm(tr("Luftdruckwert ist ungültig"), eBaroIst);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SCA;%1").arg(KalibMbarToTenths(mbar)), TagWrite);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SCA"))
+                                      .integer(tr("Luftdruck (0,1 mbar)"), KalibMbarToTenths(mbar), 0, KalibRawLimit);
+    if (!command.ok()) {
+        paint(eBaroIst, SorvexColors::Red());
+        alarm(command.error(), eBaroIst);
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), TagWrite);
     paint(eBaroIst, SorvexColors::SkyBlue());
 }
 
@@ -780,7 +822,15 @@ void TfKalib::saveServo(int c)
         alarm(tr("Wert für \"Zu\" ist ungültig"), eServoZu[c]);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SCS;%1;%2;%3").arg(c).arg(closed).arg(open), c);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SCS"))
+                                      .integer(tr("Kanal"), c, 0, 1)
+                                      .integer(tr("Zu"), closed, 0, KalibRawLimit)
+                                      .integer(tr("Auf"), open, 0, KalibRawLimit);
+    if (!command.ok()) {
+        alarm(command.error());
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), c);
     paint(eServoAuf[c], SorvexColors::SkyBlue());
     paint(eServoZu[c], SorvexColors::SkyBlue());
 }
@@ -801,7 +851,16 @@ void TfKalib::savePid(int i)
         alarm(tr("Integral-Faktor ist ungültig"), ePID_TI[i]);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SCC;%1;%2;%3;%4").arg(i).arg(kp).arg(td).arg(ti), i);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SCC"))
+                                      .integer(tr("Regler"), i, 0, 2)
+                                      .integer(tr("Proportional-Wert"), kp, 0, KalibRawLimit)
+                                      .integer(tr("Differential-Wert"), td, 0, KalibRawLimit)
+                                      .integer(tr("Integral-Faktor"), ti, 0, KalibRawLimit);
+    if (!command.ok()) {
+        alarm(command.error());
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), i);
     for (QLineEdit *e : {ePID_KP[i], ePID_TD[i], ePID_TI[i]})
         paint(e, SorvexColors::SkyBlue());
 }
@@ -830,7 +889,15 @@ void TfKalib::setRunTime()
         alarm(tr("Y-Konstante ist nicht numerisch"), eRunTimeY);
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SCR;%1;%2").arg(x).arg(y), TagWrite);
+    const DeviceCommand command = DeviceCommand(QStringLiteral("SCR"))
+                                      .integer(tr("X-Konstante"), x, KalibSignedMin, KalibSignedMax)
+                                      .integer(tr("Y-Konstante"), y, KalibSignedMin, KalibSignedMax);
+    if (!command.ok()) {
+        paint(x < KalibSignedMin || x > KalibSignedMax ? eRunTimeX : eRunTimeY, SorvexColors::Red());
+        alarm(command.error());
+        return;
+    }
+    FShell.QueueCommand(ClientId, command.command(), TagWrite);
     paint(eRunTimeX, SorvexColors::SkyBlue());
     paint(eRunTimeY, SorvexColors::SkyBlue());
 }
@@ -846,18 +913,18 @@ void TfKalib::readRunTime()
 void TfKalib::readAll()
 {
     for (int i = 0; i < 3; ++i) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GCC;%1").arg(i), i);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GCC")).integer(tr("Regler"), i, 0, 2).command(), i);
         for (QLineEdit *e : {ePID_KP[i], ePID_TD[i], ePID_TI[i]})
             paint(e, SorvexColors::Aqua());
     }
     for (int c = 0; c < 2; ++c) {
         for (int p = 0; p < 5; ++p) {
-            FShell.QueueCommand(ClientId, QStringLiteral("GCF;%1;%2").arg(c).arg(p), 10 * c + p);
+            FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GCF")).integer(tr("Kanal"), c, 0, 1).integer(tr("Koeffizient"), p, 0, 4).command(), 10 * c + p);
             paint(FFlow[c].eJust[p], SorvexColors::Aqua());
         }
     }
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GCS;%1").arg(c), c);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GCS")).integer(tr("Kanal"), c, 0, 1).command(), c);
         paint(eServoAuf[c], SorvexColors::Aqua());
         paint(eServoZu[c], SorvexColors::Aqua());
     }

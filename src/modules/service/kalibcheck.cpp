@@ -79,18 +79,24 @@ TKalibPointCheck KalibCheckPoints(const QStringList &flowTexts, const QStringLis
     return r;
 }
 
-int KalibRoundHalfEven(double value)
+long long KalibRoundHalfEven(double value)
 {
+    // far outside every range of the device, yet no overflow on the way to an integer
+    constexpr double cap = 1e15;
+    if (!(value > -cap))
+        return -static_cast<long long>(cap);
+    if (!(value < cap))
+        return static_cast<long long>(cap);
     const double lower = std::floor(value);
     const double diff = value - lower;
     if (diff > 0.5)
-        return int(lower + 1.0);
+        return static_cast<long long>(lower + 1.0);
     if (diff < 0.5)
-        return int(lower);
-    return std::fmod(lower, 2.0) == 0.0 ? int(lower) : int(lower + 1.0);
+        return static_cast<long long>(lower);
+    return std::fmod(lower, 2.0) == 0.0 ? static_cast<long long>(lower) : static_cast<long long>(lower + 1.0);
 }
 
-int KalibVoltsToRaw(double volts)
+long long KalibVoltsToRaw(double volts)
 {
     return KalibRoundHalfEven(volts * 1024.0 / 18.75);
 }
@@ -100,7 +106,7 @@ double KalibRawToVolts(int raw)
     return raw / 1024.0 * 18.75;
 }
 
-int KalibMbarToTenths(double mbar)
+long long KalibMbarToTenths(double mbar)
 {
     return KalibRoundHalfEven(mbar * 10.0);
 }

@@ -29,8 +29,16 @@ bool KalibParseInt(const QString &text, int &value);
 TKalibPointCheck KalibCheckPoints(const QStringList &flowTexts, const QStringList &sensorTexts, const QLocale &locale);
 
 // Rounds to the nearest integer, halves to the even neighbour.
-int KalibRoundHalfEven(double value);
+long long KalibRoundHalfEven(double value);
 // Battery: volts to the raw reading and back; barometer: mbar to tenths.
-int KalibVoltsToRaw(double volts);
+long long KalibVoltsToRaw(double volts);
 double KalibRawToVolts(int raw);
-int KalibMbarToTenths(double mbar);
+long long KalibMbarToTenths(double mbar);
+
+// Ranges of the adjustment values the device stores: raw words (battery voltage, air pressure in
+// 0.1 mbar, valve positions, controller constants) unsigned 16-bit, the run-time constants signed
+// 16-bit, and the flow coefficients as written with seven decimals.
+constexpr long long KalibRawLimit = 65535;
+constexpr long long KalibSignedMin = -32768;
+constexpr long long KalibSignedMax = 32767;
+constexpr double KalibCoefficientLimit = 1000000.0;

@@ -1,5 +1,6 @@
 #include "servinfo.h"
 
+#include "link/command.h"
 #include "link/frame.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
@@ -282,7 +283,7 @@ void TfService::TimerEvent(unsigned)
 {
     // One entry per tick, newest first.
     if (FNextEntry >= 0 && FNextEntry >= FLowestEntry) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GIF;%1").arg(FNextEntry), 1);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIF")).integer(QStringLiteral("entry"), FNextEntry, 0, CommandRanges::UInt32Max).command(), 1);
         --FNextEntry;
     }
 }
@@ -397,7 +398,7 @@ void TfService::btnReadDataClick()
         ledErg[t]->setLit(false);
         for (QLineEdit *e : {eDat[t], eErg[t], eZeit[t], eErgVal0[t], eErgVal1[t]})
             e->clear();
-        FShell.QueueCommand(ClientId, QStringLiteral("GIT;%1").arg(t), t);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIT")).integer(QStringLiteral("test"), t, 0, 3).command(), t);
     }
 }
 
@@ -463,13 +464,13 @@ void TfService::ExportCounters()
 void TfService::btnReadCountersClick()
 {
     for (int cls : {1, 2, 4, 7})
-        FShell.QueueCommand(ClientId, QStringLiteral("GIO;%1").arg(cls), cls);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIO")).integer(QStringLiteral("class"), cls, 1, 7).command(), cls);
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GIJ;%1").arg(c), c);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIJ")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
         paint(c ? eServo1 : eServo0, SorvexColors::Aqua());
     }
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GIV;%1").arg(c), c);
+        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIV")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
         paint(c ? eVol1 : eVol0, SorvexColors::Aqua());
     }
 }

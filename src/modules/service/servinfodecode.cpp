@@ -52,7 +52,7 @@ QString TServInfoDecode::EventText(int source, int event)
     }
     if (text.isEmpty())
         text = tr("Unbekannt");
-    return tr("%1 (%2)").arg(text).arg(event);
+    return tr("%1 (%2)").arg(text, QString::number(event));
 }
 
 QString TServInfoDecode::SourceText(int source)

@@ -126,10 +126,14 @@ Tftc::Tftc(IShell &shell, QWidget *parent)
             btnStart->setEnabled(FShell.DeviceInfo().DeviceOnline);
     };
     FRunner.answered = [this](int tag, const QString &line, const QString &answer) {
-        FShell.ReportColoredMessage(tr("Nr.%1 >%2< Antwort:>%3<)!").arg(tag).arg(line, answer), SorvexColors::Purple());
+        FShell.ReportColoredMessage(tr("Nr.%1 >%2< Antwort:>%3<)!").arg(QString::number(tag), line, answer), SorvexColors::Purple());
     };
     FRunner.failed = [this](int tag, const QString &line, const QString &received) {
-        FShell.ReportMessage(tr("Satz Nr. %1 (%2) war nicht OK (RX: %3)!").arg(tag).arg(line, received), true);
+        FShell.ReportMessage(tr("Satz Nr. %1 (%2) war nicht OK (RX: %3)!").arg(QString::number(tag), line, received), true);
+    };
+    FRunner.refused = [this](int, const QString &, const QString &reason) {
+        ShowStatusText(reason, true);
+        FShell.ReportMessage(tr("Übertragung abgebrochen: %1").arg(reason), true);
     };
     FRunner.invalidAnswer = [this](int index) {
         ShowStatusText(tr("Ungültige Parameter bei Zeile %1").arg(index), true);
@@ -243,15 +247,14 @@ void Tftc::ParseDefinition()
     FRunner.records = TTcRunner::ParseDefinition(FRunner.lines, &errors, &complete);
     for (int i : complete) {
         const T_KONFDATA &r = FRunner.records.at(i);
+        // one substitution: a "%2" in the file's text stays as it is
         FShell.ReportMessage(QStringLiteral("%1: %2  %3  %4")
-                                 .arg(i)
-                                 .arg(r.sRequest, 8)
-                                 .arg(r.sWrite, 4)
-                                 .arg(r.iFromTok),
+                                 .arg(QString::number(i), r.sRequest.rightJustified(8, QLatin1Char(' ')),
+                                      r.sWrite.rightJustified(4, QLatin1Char(' ')), QString::number(r.iFromTok)),
                              false);
     }
     for (const TKonfParseError &e : errors)
-        ShowStatusText(tr("Fehler bei Token %1 in Zeile %2 Satz: %3").arg(e.token).arg(e.lineNumber).arg(e.line), true);
+        ShowStatusText(tr("Fehler bei Token %1 in Zeile %2 Satz: %3").arg(QString::number(e.token), QString::number(e.lineNumber), e.line), true);
 }
 
 bool Tftc::SaveCommandFile(const QString &fileName)

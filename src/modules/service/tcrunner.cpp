@@ -1,6 +1,9 @@
 #include "tcrunner.h"
 
+#include "link/command.h"
 #include "link/frame.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -54,9 +57,9 @@ QList<T_KONFDATA> TTcRunner::ParseDefinition(const QStringList &lines, QList<TKo
 QString TTcRunner::ExpandLine(const QString &line, const QDateTime &now)
 {
     if (line.contains(QStringLiteral("§TIME§")))
-        return QStringLiteral("SST;") + now.time().toString(QStringLiteral("HH:mm:ss"));
+        return DeviceCommand(QStringLiteral("SST")).text(QStringLiteral("time"), now.time().toString(QStringLiteral("HH:mm:ss"))).command();
     if (line.contains(QStringLiteral("§DATE§")))
-        return QStringLiteral("SSD;") + now.date().toString(QStringLiteral("dd.MM.yyyy"));
+        return DeviceCommand(QStringLiteral("SSD")).text(QStringLiteral("date"), now.date().toString(QStringLiteral("dd.MM.yyyy"))).command();
     return line.trimmed();
 }
 
@@ -97,12 +100,22 @@ void TTcRunner::Step(bool online)
                 setLine(FPosition, records.at(FPosition).sWrite.trimmed());
             } else {
                 text = ExpandLine(text, clock());
-                FAwaited = FPosition;
-                FReady = false;
-                if (queueCommand)
-                    queueCommand(text, FPosition);
-                if (progress)
-                    progress(FPosition + 1, FCount);
+                // a whole line keeps its separators, but nothing that would break the line or
+                // reach the device as "?"; the run stops before such a line
+                const QString reason = CheckCommandCharacters(
+                    QCoreApplication::translate("Tftc", "Zeile %1").arg(FPosition + 1), text);
+                if (!reason.isEmpty()) {
+                    FAbort = true;
+                    if (refused)
+                        refused(FPosition, text, reason);
+                } else {
+                    FAwaited = FPosition;
+                    FReady = false;
+                    if (queueCommand)
+                        queueCommand(text, FPosition);
+                    if (progress)
+                        progress(FPosition + 1, FCount);
+                }
             }
         }
         ++FPosition;

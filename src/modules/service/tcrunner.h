@@ -47,6 +47,7 @@ public:
     std::function<void(int tag, const QString &line, const QString &answer)> answered; // transfer answer
     std::function<void(int tag, const QString &line, const QString &received)> failed; // failed order
     std::function<void(int index)> invalidAnswer;                // read-out answer too short
+    std::function<void(int index, const QString &line, const QString &reason)> refused; // line not sent; the run stops
     std::function<void(int index, const QString &line)> lineChanged; // a list line was replaced
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 

@@ -23,8 +23,10 @@ QLineEdit *TfZaehler::makeEdit(QWidget *parent, const QString &name, bool digits
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
-    if (digits)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    // typing and pasting alike: counters take digits only, text fields only what the device can
+    // carry (no separator, no line break)
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(digits ? QStringLiteral("\\d*") : CommandTextPattern()), e));
     // Any change by the operator returns the field to its normal background.
     connect(e, &QLineEdit::textEdited, this, [this, e] { paint(e, QColor()); });
     FAllEdits << e;
@@ -298,23 +300,33 @@ void TfZaehler::btnReadCounterClick()
 {
     FShell.QueueCommand(ClientId, QStringLiteral("GLS"), 0);
     for (int cls : {1, 2, 4, 7})
-        FShell.QueueCommand(ClientId, QStringLiteral("GLO;%1").arg(cls), cls);
-    FShell.QueueCommand(ClientId, QStringLiteral("GLP;0"), 3);
-    FShell.QueueCommand(ClientId, QStringLiteral("GLP;1"), 4);
+        queue(DeviceCommand(QStringLiteral("GLO")).integer(tr("Leistungsklasse"), cls, 1, 7), cls);
+    queue(DeviceCommand(QStringLiteral("GLP")).integer(tr("Zeile"), 0, 0, 1), 3);
+    queue(DeviceCommand(QStringLiteral("GLP")).integer(tr("Zeile"), 1, 0, 1), 4);
     for (QLineEdit *e : {eBSZ_LK1, eBSZ_LK2, eBSZ_LK4, eBSZ_Gesamt, eSerNr, ePerso3, ePerso4})
         paint(e, SorvexColors::Aqua());
     for (int i = 0; i < 16; ++i) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GLC;%1").arg(i), i);
+        queue(DeviceCommand(QStringLiteral("GLC")).integer(tr("Index"), i, 0, 15), i);
         paint(eCount[i], SorvexColors::Aqua());
     }
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GLI;%1").arg(c), c);
+        queue(DeviceCommand(QStringLiteral("GLI")).integer(tr("Kanal"), c, 0, 1), c);
         paint(c ? eServo1 : eServo0, SorvexColors::Aqua());
     }
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, QStringLiteral("GLV;%1").arg(c), c);
+        queue(DeviceCommand(QStringLiteral("GLV")).integer(tr("Kanal"), c, 0, 1), c);
         paint(c ? eVol1 : eVol0, SorvexColors::Aqua());
     }
+}
+
+bool TfZaehler::queue(const DeviceCommand &command, int tag)
+{
+    if (!command.ok()) {
+        ShowStatusText(command.error(), true);
+        return false;
+    }
+    FShell.QueueCommand(ClientId, command.command(), tag);
+    return true;
 }
 
 void TfZaehler::updateVolumeSum()
@@ -402,7 +414,10 @@ void TfZaehler::btnSetSerNrClick()
         eSerNr->setFocus();
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SLS;") + eSerNr->text(), 0);
+    if (!queue(DeviceCommand(QStringLiteral("SLS")).text(tr("Serien-Nr."), eSerNr->text()), 0)) {
+        paint(eSerNr, SorvexColors::Red());
+        return;
+    }
     paint(eSerNr, SorvexColors::SkyBlue());
 }
 
@@ -414,13 +429,17 @@ void TfZaehler::hoursClick(int cls)
         field->setFocus();
         return;
     }
-    FShell.QueueCommand(ClientId, QStringLiteral("SLO;%1;%2").arg(cls).arg(field->text()), cls);
+    if (!queue(DeviceCommand(QStringLiteral("SLO")).integer(tr("Leistungsklasse"), cls, 1, 4).text(tr("Stundenwert"), field->text()), cls)) {
+        paint(field, SorvexColors::Red());
+        return;
+    }
     paint(field, SorvexColors::SkyBlue());
     FShell.QueueCommand(ClientId, QStringLiteral("GLO;7"), 7);
 }
 
 void TfZaehler::sendGroup(const QList<QLineEdit *> &fields, const char *code)
 {
+    QString refused;
     for (int i = 0; i < fields.size(); ++i) {
         bool isInt = false;
         const qlonglong value = fields[i]->text().trimmed().toLongLong(&isInt);
@@ -428,9 +447,21 @@ void TfZaehler::sendGroup(const QList<QLineEdit *> &fields, const char *code)
             paint(fields[i], SorvexColors::Red());
             continue;
         }
-        FShell.QueueCommand(ClientId, QStringLiteral("%1;%2;%3").arg(QLatin1String(code)).arg(i).arg(value), i);
+        // the device keeps these counters as unsigned 32-bit numbers
+        const DeviceCommand command = DeviceCommand(QLatin1String(code))
+                                          .integer(tr("Index"), i, 0, fields.size() - 1)
+                                          .integer(tr("Zählerwert %1").arg(i), value, 0, CommandRanges::UInt32Max);
+        if (!command.ok()) {
+            paint(fields[i], SorvexColors::Red());
+            if (refused.isEmpty())
+                refused = command.error();
+            continue;
+        }
+        FShell.QueueCommand(ClientId, command.command(), i);
         paint(fields[i], SorvexColors::SkyBlue());
     }
+    if (!refused.isEmpty())
+        ShowStatusText(refused, true);
 }
 
 void TfZaehler::btnVolSpeichernClick()
@@ -455,8 +486,19 @@ void TfZaehler::btnSetPersoClick()
 {
     ePerso3->setText(ePerso3->text().leftJustified(PersoLength, QLatin1Char(' '), true));
     ePerso4->setText(ePerso4->text().leftJustified(PersoLength, QLatin1Char(' '), true));
-    FShell.QueueCommand(ClientId, QStringLiteral("SLP;0;") + ePerso3->text(), 3);
-    FShell.QueueCommand(ClientId, QStringLiteral("SLP;1;") + ePerso4->text(), 4);
+    // both lines or neither: a refused line is marked and nothing is sent
+    const DeviceCommand line3 = DeviceCommand(QStringLiteral("SLP")).integer(tr("Zeile"), 0, 0, 1).text(tr("Zeile 3"), ePerso3->text(), PersoLength);
+    const DeviceCommand line4 = DeviceCommand(QStringLiteral("SLP")).integer(tr("Zeile"), 1, 0, 1).text(tr("Zeile 4"), ePerso4->text(), PersoLength);
+    if (!line3.ok() || !line4.ok()) {
+        if (!line3.ok())
+            paint(ePerso3, SorvexColors::Red());
+        if (!line4.ok())
+            paint(ePerso4, SorvexColors::Red());
+        ShowStatusText(line3.ok() ? line4.error() : line3.error(), true);
+        return;
+    }
+    FShell.QueueCommand(ClientId, line3.command(), 3);
+    FShell.QueueCommand(ClientId, line4.command(), 4);
     paint(ePerso3, SorvexColors::SkyBlue());
     paint(ePerso4, SorvexColors::SkyBlue());
 }

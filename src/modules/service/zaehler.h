@@ -7,6 +7,7 @@
 // btnSetPerso; btnReadCounter, btnClose, sbStatus.
 #pragma once
 
+#include "link/command.h"
 #include "shell/qorform.h"
 
 #include <functional>
@@ -51,6 +52,8 @@ private slots:
 private:
     void retranslate();
     void paint(QLineEdit *edit, const QColor &color);
+    // Queues a built command, or shows why it was refused; false when refused.
+    bool queue(const DeviceCommand &command, int tag);
     QLineEdit *hourField(int cls) const;
     void sendGroup(const QList<QLineEdit *> &fields, const char *code);
     void zero(const QList<QLineEdit *> &fields);

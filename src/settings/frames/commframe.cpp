@@ -158,7 +158,7 @@ QString TCommFrame::PortListLine(const TComPortList &port)
                            .arg(port.VendorId, 4, 16, QLatin1Char('0'))
                            .arg(port.ProductId, 4, 16, QLatin1Char('0'))
                            .toUpper();
-    return QStringLiteral("%1  %2 ").arg(port.Port, 6).arg(description);
+    return QStringLiteral("%1  %2 ").arg(port.Port.rightJustified(6, QLatin1Char(' ')), description);
 }
 
 void TCommFrame::SetBaudVisible(bool visible)

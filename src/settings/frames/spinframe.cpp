@@ -28,7 +28,7 @@ QStringList TSpinFrame::SpinnerEntries(const QStringList &items)
 {
     QStringList out;
     for (int i = 0; i < items.size(); ++i)
-        out << QStringLiteral("%1|%2").arg(items.at(i)).arg(i);
+        out << QStringLiteral("%1|%2").arg(items.at(i), QString::number(i));
     return out;
 }
 

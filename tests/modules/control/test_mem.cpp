@@ -169,6 +169,20 @@ void TestMem::badInput_data()
                                << QStringLiteral("Adresse ungültig") << QStringLiteral("eAddress");
     QTest::newRow("bad value") << QStringLiteral("16") << QStringLiteral("$G1") << QStringLiteral("btnWrite")
                                << QStringLiteral("Wert ungültig") << QStringLiteral("eWrite");
+    // numbers that would wrap or overflow on the way to the device
+    const QString range = QStringLiteral(": Wert muss zwischen 0 und 2147483647 liegen");
+    QTest::newRow("hex address wraps, read") << QStringLiteral("$FFFFFFFF") << QStringLiteral("1") << QStringLiteral("btnRead")
+                                             << "Adresse" + range << QStringLiteral("eAddress");
+    QTest::newRow("negative address, write") << QStringLiteral("-1") << QStringLiteral("1") << QStringLiteral("btnWrite")
+                                             << "Adresse" + range << QStringLiteral("eAddress");
+    QTest::newRow("hex value wraps") << QStringLiteral("16") << QStringLiteral("$80000000") << QStringLiteral("btnWrite")
+                                     << "Wert" + range << QStringLiteral("eWrite");
+    QTest::newRow("negative value") << QStringLiteral("16") << QStringLiteral("-1") << QStringLiteral("btnWrite")
+                                    << "Wert" + range << QStringLiteral("eWrite");
+    QTest::newRow("value 2^31") << QStringLiteral("16") << QStringLiteral("2147483648") << QStringLiteral("btnWrite")
+                                << QStringLiteral("Wert ungültig") << QStringLiteral("eWrite");
+    QTest::newRow("address 10^11") << QStringLiteral("100000000000") << QStringLiteral("1") << QStringLiteral("btnRead")
+                                   << QStringLiteral("Adresse ungültig") << QStringLiteral("eAddress");
 }
 
 void TestMem::badInput()

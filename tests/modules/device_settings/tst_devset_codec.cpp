@@ -200,6 +200,38 @@ void TestDevsetCodec::presetCommand_data()
     // 0.25 x 10 = 2.5 -> 2, 0.125 x 100 = 12.5 -> 12, 0.75 x 10 = 7.5 -> 8
     QTest::newRow("halves to even, all flags")
         << b << true << QStringLiteral("SSQ;9;Rund;58;190;2;0;40;12;8;8;50");
+
+    // Hostile designations and values: a designation is one field whatever it holds, and a
+    // value outside what the device takes refuses the write (expected empty).
+    auto named = [&](const QString &name) {
+        TPreSet p = a;
+        p.strBez = name;
+        return p;
+    };
+    QTest::newRow("designation %1") << named(QStringLiteral("A%1")) << true << QStringLiteral("SSQ;3;A%1;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation Rein%5") << named(QStringLiteral("Rein%5")) << true << QStringLiteral("SSQ;3;Rein%5;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation %L1") << named(QStringLiteral("%L1")) << false << QStringLiteral("SSP;3;%L1;25;150;100;2;0;0;0");
+    QTest::newRow("designation 50%") << named(QStringLiteral("50%")) << true << QStringLiteral("SSQ;3;50%;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation empty") << named(QString()) << true << QStringLiteral("SSQ;3;;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation ;") << named(QStringLiteral("a;b")) << true << QString();
+    QTest::newRow("designation CR LF") << named(QStringLiteral("a\r\nSDI")) << true << QString();
+    QTest::newRow("designation euro") << named(QStringLiteral("5€")) << true << QString();
+    QTest::newRow("designation too long") << named(QString(11, QLatin1Char('x'))) << true << QString();
+    auto delayed = [&](int code) {
+        TPreSet p = a;
+        p.aSet[1].iDelayCode = code;
+        return p;
+    };
+    QTest::newRow("delay 1446") << delayed(1446) << true << QStringLiteral("SSQ;3;Test;25;150;100;2;60;0;0;1446;0");
+    QTest::newRow("delay 1447") << delayed(1447) << true << QString();
+    QTest::newRow("delay -5") << delayed(-5) << false << QString();
+    QTest::newRow("delay 71582795") << delayed(71582795) << true << QString();
+    TPreSet fast = a;
+    fast.aSet[0].sSetFlow = 2.0f;
+    QTest::newRow("flow above 1.9") << fast << true << QString();
+    TPreSet big = a;
+    big.aSet[1].sSetVolume = 5000.1f;
+    QTest::newRow("volume above 5000") << big << true << QString();
 }
 
 void TestDevsetCodec::presetCommand()
@@ -207,7 +239,9 @@ void TestDevsetCodec::presetCommand()
     QFETCH(TPreSet, preset);
     QFETCH(bool, withSetTimes);
     QFETCH(QString, expected);
-    QCOMPARE(BuildPresetCommand(preset, withSetTimes), expected);
+    const DeviceCommand command = BuildPresetCommand(preset, withSetTimes);
+    QCOMPARE(command.command(), expected);
+    QCOMPARE(command.error().isEmpty(), !expected.isEmpty());
 }
 
 void TestDevsetCodec::presetCommandMatchesAnswerFields_data()
@@ -231,7 +265,7 @@ void TestDevsetCodec::presetCommandMatchesAnswerFields()
     fields.removeLast();  // after the final ";"
     fields.removeLast();  // the error field
     fields[0] = longForm ? QStringLiteral("SSQ") : QStringLiteral("SSP");
-    QCOMPARE(BuildPresetCommand(list.at(index), longForm), fields.join(QLatin1Char(';')));
+    QCOMPARE(BuildPresetCommand(list.at(index), longForm).command(), fields.join(QLatin1Char(';')));
 }
 
 void TestDevsetCodec::timeText_data()

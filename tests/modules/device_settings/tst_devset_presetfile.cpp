@@ -221,6 +221,25 @@ void TestDevsetPresetFile::importChecks_data()
         << QStringList{"  Kanal 1: Vorgabezeit ist ungültig: Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb (60)"};
     QTest::newRow("set duration ignored without interval mode")
         << "name=Ohne\nflow_1=1.5\nvolume_1=10\nsettime_1=5\nintervalmode_1=0\n" << QStringList();
+    QTest::newRow("delay code 1446 is a day") << "name=Tag\ndelay_1=1446\n" << QStringList();
+    QTest::newRow("negative delay code")
+        << "name=Neg\ndelay_1=-5\n"
+        << QStringList{"  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (-5)"};
+    QTest::newRow("delay code that overflows seconds")
+        << "name=Gross\ndelay_1=71582795\n"
+        << QStringList{"  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (71582795)"};
+    QTest::newRow("delay code beyond 64 bits is not read as 0")
+        << "name=Riesig\ndelay_2=99999999999999999999\n"
+        << QStringList{"  Kanal 2: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (99999999999999999999)"};
+    QTest::newRow("delay that is no number")
+        << "name=Text\ndelay_1=zwei\n"
+        << QStringList{"  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (zwei)"};
+    QTest::newRow("set duration 2^32 does not wrap")
+        << "name=Wrap\nflow_1=1.5\nvolume_1=40\nsettime_1=4294967331\nintervalmode_1=1\n"
+        << QStringList{"  Kanal 1: Vorgabezeit liegt außerhalb des gültigen Bereichs (4294967331)"};
+    QTest::newRow("designation with a character outside the code page")
+        << "name=5 €\nflow_1=1\nvolume_1=1\n"
+        << QStringList{"  Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen"};
     QTest::newRow("designation with ;")
         << "name=A;B\nflow_1=1\nvolume_1=1\n"
         << QStringList{"  Bezeichnung darf kein \";\" enthalten (A;B)"};
@@ -250,6 +269,8 @@ void TestDevsetPresetFile::importDesignation_data()
     QTest::newRow("14 characters cut to 10") << "name=Vierzehn Zeich\n" << "Vierzehn Z";
     QTest::newRow("missing name") << "voltype=0\n" << "Import P 4";
     QTest::newRow("short name kept") << "name=Ab\n" << "Ab";
+    QTest::newRow("placeholder kept as typed") << "name=Rein%5\n" << "Rein%5";
+    QTest::newRow("percent sign kept") << "name=50%\n" << "50%";
 }
 
 void TestDevsetPresetFile::importDesignation()

@@ -7,7 +7,9 @@
 #include "widgets/indicatorlamp.h"
 #include "widgets/textspinner.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +131,12 @@ private slots:
     void rowColours();
     void savePreset_data();
     void savePreset();
+    void hostileDesignation_data();
+    void hostileDesignation();
+    void hostileImport_data();
+    void hostileImport();
+    void pasteIsChecked_data();
+    void pasteIsChecked();
     void flowLimit_data();
     void flowLimit();
     void delayEdit_data();
@@ -835,6 +843,145 @@ void TestDevsetWindow::savePreset()
         QCOMPARE(f.shell.commands.at(0).tag, 0);
         QVERIFY(!f.w->StatusAlarm());
     }
+}
+
+// The designation as the operator gives it: typed, pasted, or already in the field. It is one
+// field of the program write whatever it holds, or the write is refused with the reason.
+void TestDevsetWindow::hostileDesignation_data()
+{
+    QTest::addColumn<QString>("mode"); // "set", "paste" (after "Test"), "keys" (typed after clearing)
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("command"); // empty: refused
+    QTest::addColumn<QString>("message");
+    const QString rest = QStringLiteral(";9;150;100;2;0;0;0;0;0");
+    QTest::newRow("%1") << "set" << "A%1" << "SSQ;3;A%1" + rest << "";
+    QTest::newRow("Rein%5") << "set" << "Rein%5" << "SSQ;3;Rein%5" + rest << "";
+    QTest::newRow("%L1") << "set" << "%L1x" << "SSQ;3;%L1x" + rest << "";
+    QTest::newRow("50%") << "set" << "50%" << "SSQ;3;50%" + rest << "";
+    QTest::newRow("; in the field") << "set" << "a;b" << "" << "Bezeichnung: das Trennzeichen \";\" ist nicht erlaubt";
+    QTest::newRow("CR LF in the field") << "set" << "a\r\nSDI" << "" << "Bezeichnung: Zeilenumbrüche sind nicht erlaubt";
+    QTest::newRow("euro in the field") << "set" << "5 €" << "" << "Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen";
+    QTest::newRow("pasted ;") << "paste" << ";26" << "SSQ;3;Test" + rest << "";
+    QTest::newRow("pasted euro") << "paste" << "€" << "SSQ;3;Test" + rest << "";
+    QTest::newRow("pasted line break") << "paste" << "\nSDI;128" << "SSQ;3;Test" + rest << "";
+    QTest::newRow("typed ;") << "keys" << "Te;st" << "SSQ;3;Test" + rest << "";
+    QTest::newRow("very long text") << "set" << QString(5000, 'x') << "SSQ;3;xxxxxxxxxx" + rest << "";
+}
+
+void TestDevsetWindow::hostileDesignation()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, input);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    Window f(2, 4);
+    f.firstCycle();
+    f.answer("TSQ;3;Test;9;150;100;2;0;0;0;0;0;0;");
+    QLineEdit *bez = f.child<QLineEdit>("eBez");
+    if (mode == "set") {
+        bez->setText(input);
+    } else if (mode == "paste") {
+        bez->setText(QStringLiteral("Test"));
+        QApplication::clipboard()->setText(input);
+        bez->setFocus();
+        bez->end(false);
+        bez->paste();
+        QCOMPARE(bez->text(), QStringLiteral("Test"));
+    } else {
+        bez->clear();
+        QTest::keyClicks(bez, input);
+    }
+    QTest::mouseClick(f.child<QPushButton>("btnSavePreset"), Qt::LeftButton);
+    QVERIFY(f.shell.refusedCommands.isEmpty());
+    if (command.isEmpty()) {
+        QVERIFY(f.shell.commands.isEmpty());
+        QCOMPARE(f.w->StatusText(), message);
+        QVERIFY(f.w->StatusAlarm());
+        QCOMPARE(f.w->Presets().at(2).strBez, QStringLiteral("Test")); // nothing taken over
+    } else {
+        QCOMPARE(f.shell.commandTexts(), QStringList{command});
+        QVERIFY(!f.w->StatusAlarm());
+    }
+}
+
+// A preset file as a damaged or hand-edited file gives it, through the window's import.
+void TestDevsetWindow::hostileImport_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("command"); // empty: not sent
+    QTest::addColumn<QString>("report");  // the fault line reported, empty: none
+    QTest::newRow("name %1") << QByteArray("name=A%1\nflow_1=1\nvolume_1=10\n") << "SSQ;2;A%1;0;100;100;0;0;0;0;0;0" << "";
+    QTest::newRow("name Rein%5") << QByteArray("name=Rein%5\nflow_1=1\nvolume_1=10\n") << "SSQ;2;Rein%5;0;100;100;0;0;0;0;0;0" << "";
+    QTest::newRow("delay 1446") << QByteArray("name=Tag\ndelay_1=1446\n") << "SSQ;2;Tag;0;0;0;1446;0;0;0;0;0" << "";
+    QTest::newRow("delay 1447") << QByteArray("name=Tag\ndelay_1=1447\n") << ""
+                                << "  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (1447)";
+    QTest::newRow("delay -5") << QByteArray("name=Neg\ndelay_1=-5\n") << ""
+                              << "  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (-5)";
+    QTest::newRow("delay 71582795") << QByteArray("name=Gross\ndelay_2=71582795\n") << ""
+                                    << "  Kanal 2: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (71582795)";
+    QTest::newRow("name with euro") << QByteArray("name=5 \xE2\x82\xAC\n") << ""
+                                    << "  Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen";
+}
+
+void TestDevsetWindow::hostileImport()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QString, command);
+    QFETCH(QString, report);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("feindlich.sxp");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[preset_02]\n" + section);
+    }
+    Window f(2, 4);
+    f.firstCycle();
+    for (int n = 1; n <= 2; ++n)
+        f.answer(QStringLiteral("TSQ;%1;Alt;0;100;100;0;0;0;0;0;0;0;").arg(n));
+    f.w->ImportPresetFile(file);
+    QVERIFY(f.shell.refusedCommands.isEmpty());
+    if (command.isEmpty()) {
+        QVERIFY(f.shell.commands.isEmpty());
+        QCOMPARE(f.shell.reports.size(), 1);
+        QVERIFY(f.shell.reports.at(0).alarm);
+        QCOMPARE(f.shell.reports.at(0).text,
+                 QStringLiteral("Voreinstellprogramm Nummer 2 konnte nicht importiert werden:\n") + report);
+    } else {
+        QCOMPARE(f.shell.commandTexts(), QStringList{command});
+        QVERIFY(f.shell.reports.isEmpty());
+    }
+}
+
+// A paste the field cannot take leaves it as it was, as the key filter does for typing.
+void TestDevsetWindow::pasteIsChecked_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("flow ;") << "eFlow1" << ";5" << "1";
+    QTest::newRow("flow digits") << "eFlow1" << ".5" << "1.5";
+    QTest::newRow("volume letters") << "eVolume2" << "abc" << "1";
+    QTest::newRow("reference temperature euro") << "eRefTemp" << "€" << "1";
+    QTest::newRow("reference temperature minus") << "eRefTemp" << "-" << "1-";
+    QTest::newRow("log interval ;") << "eLogIntervall" << ";2" << "1";
+}
+
+void TestDevsetWindow::pasteIsChecked()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    Window f(2, 4);
+    f.firstCycle();
+    f.answer("TSQ;1;Fluss;0;100;100;0;0;0;0;0;0;0;");
+    QLineEdit *e = f.child<QLineEdit>(edit.toLatin1().constData());
+    e->setText(QStringLiteral("1"));
+    QApplication::clipboard()->setText(pasted);
+    e->setFocus();
+    e->end(false);
+    e->paste();
+    QCOMPARE(e->text(), result);
 }
 
 void TestDevsetWindow::flowLimit_data()

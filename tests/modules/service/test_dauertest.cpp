@@ -30,6 +30,9 @@ struct Device
     bool pumpBuildsPressure = true;
     // A leaking valve: flow even when closed.
     bool leaks[2] = {};
+    // Answers to "GCS": none at all, or a "TCS" without its open position for channel 2.
+    bool answersPositions = true;
+    bool channel2WithoutOpen = false;
 
     int pressureRaw() const { return pump > 0 && pumpBuildsPressure ? 100 + 410 : 100; } // 500 mbar
     int flow(int c) const
@@ -44,6 +47,10 @@ struct Device
         const QString code = f.value(0);
         if (code == QLatin1String("GCS")) {
             const int c = f.value(1).toInt();
+            if (!answersPositions)
+                return QString();
+            if (c == 1 && channel2WithoutOpen)
+                return QStringLiteral("TCS;1;%1;").arg(Closed[1]);
             return QStringLiteral("TCS;%1;%2;%3;").arg(c).arg(Closed[c]).arg(Open[c]);
         }
         if (code == QLatin1String("SMW") || code == QLatin1String("GMW")) {
@@ -73,7 +80,8 @@ struct Fixture
     std::unique_ptr<TfDauertest> window;
     int served = 0;
 
-    Fixture(int cycles, bool async, const QString &file = QStringLiteral("run"))
+    Fixture(int cycles, bool async, const QString &file = QStringLiteral("run"), const Device &model = Device())
+        : device(model)
     {
         TSettings &s = shell.settings;
         s.SetStr(QStringLiteral("Paths/Log"), dir.path());
@@ -175,6 +183,10 @@ private slots:
     void keyFilter();
     void unsafeLogName();
     void pumpButtons();
+    void startNeedsKnownPositions_data();
+    void startNeedsKnownPositions();
+    void pumpSetValueFromSettings_data();
+    void pumpSetValueFromSettings();
 };
 
 void TestDauertest::positionsRead()
@@ -439,6 +451,90 @@ void TestDauertest::pumpButtons()
     QCOMPARE(f.shell.commandTexts().last(), QStringLiteral("SMW;250"));
     QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
     QCOMPARE(f.shell.commandTexts().last(), QStringLiteral("SMW;0"));
+}
+
+void TestDauertest::startNeedsKnownPositions_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<bool>("withoutOpen");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("no position answer yet") << false << false << false;
+    QTest::newRow("channel 2 without its open position") << true << true << false;
+    QTest::newRow("both known") << true << false << true;
+}
+
+void TestDauertest::startNeedsKnownPositions()
+{
+    QFETCH(bool, answers);
+    QFETCH(bool, withoutOpen);
+    QFETCH(bool, starts);
+    Device model;
+    model.answersPositions = answers;
+    model.channel2WithoutOpen = withoutOpen;
+    Fixture f(4, false, QStringLiteral("run"), model);
+    f.tick(2);
+    const int before = f.shell.commands.size();
+    f.click("btnTeststart");
+    f.tick(3);
+    QStringList moves;
+    for (const QString &c : f.shell.commandTexts().mid(before))
+        if (c.startsWith(QLatin1String("SMS")) || c.startsWith(QLatin1String("SMW")))
+            moves << c;
+    if (starts) {
+        QCOMPARE(moves.mid(0, 3), (QStringList{QStringLiteral("SMS;0;%1").arg(Closed[0]), QStringLiteral("SMS;1;%1").arg(Closed[1]),
+                                               QStringLiteral("SMW;200")}));
+        QVERIFY(f.window->Machine().Step > 0);
+    } else {
+        // nothing moves: no valve to raw position 0, no pump
+        QCOMPARE(moves, QStringList());
+        QCOMPARE(f.window->Machine().Step, 0);
+        QCOMPARE(f.window->StatusText(), QStringLiteral("Test nicht gestartet: Endlagen der Ventile unbekannt"));
+        QVERIFY(f.window->StatusAlarm());
+    }
+}
+
+// The pump set value comes from the settings, which a hand-edited file may fill with anything.
+void TestDauertest::pumpSetValueFromSettings_data()
+{
+    QTest::addColumn<int>("setValue");
+    QTest::addColumn<QString>("command"); // empty: refused
+    QTest::newRow("0") << 0 << "SMW;0";
+    QTest::newRow("530") << 530 << "SMW;530";
+    QTest::newRow("531") << 531 << QString();
+    QTest::newRow("-1") << -1 << QString();
+    QTest::newRow("2^31 - 1") << 2147483647 << QString();
+}
+
+void TestDauertest::pumpSetValueFromSettings()
+{
+    QFETCH(int, setValue);
+    QFETCH(QString, command);
+    Fixture f(4, false);
+    f.tick(2);
+    f.shell.settings.SetInt(QStringLiteral("ControlTest/PumpSetValue"), setValue);
+    const QString refusal = QStringLiteral("Pumpenstellwert: Wert muss zwischen 0 und 530 liegen");
+
+    const int before = f.shell.commands.size();
+    auto *on = f.window->findChild<QAbstractButton *>(QStringLiteral("btnStart"));
+    QTest::mouseClick(on, Qt::LeftButton, {}, on->rect().center());
+    const QStringList sent = f.shell.commandTexts().mid(before);
+    if (command.isEmpty()) {
+        QCOMPARE(sent, QStringList());
+        QCOMPARE(f.window->StatusText(), refusal);
+        QVERIFY(f.window->StatusAlarm());
+    } else {
+        QCOMPARE(sent, QStringList{command});
+    }
+
+    // the test itself refuses to start with a set value it could not send
+    if (command.isEmpty()) {
+        const int atStart = f.shell.commands.size();
+        f.click("btnTeststart");
+        f.tick(3);
+        for (const QString &c : f.shell.commandTexts().mid(atStart))
+            QVERIFY2(!c.startsWith(QLatin1String("SMS")) && !c.startsWith(QLatin1String("SMW")), qPrintable(c));
+        QCOMPARE(f.window->StatusText(), QStringLiteral("Test nicht gestartet: ") + refusal);
+    }
 }
 
 QTEST_MAIN(TestDauertest)

@@ -7,6 +7,8 @@
 
 #include "shell/colors.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,8 @@ private slots:
     void logFileNameStaysInFolder();
     void keyInput_data();
     void keyInput();
+    void pasteIsChecked_data();
+    void pasteIsChecked();
 };
 
 void TestKalib::pointChecks_data()
@@ -317,6 +321,47 @@ void TestKalib::otherWrites_data()
                                       << QString() << 0 << "Y-Konstante ist leer" << QStringList{"eRunTimeY"};
     QTest::newRow("run time X not numeric") << QStringList{"eRunTimeX=1,5", "eRunTimeY=4"} << "btnSetRuntimeKonstante"
                                             << QString() << 0 << "X-Konstante ist nicht numerisch" << QStringList{"eRunTimeX"};
+
+    // hostile but realistic values: each is sent as shown or refused with the field's range
+    const QString rawRange = QStringLiteral("Wert muss zwischen 0 und 65535 liegen");
+    QTest::newRow("battery 10^11") << QStringList{"eAkku=99999999999"} << "btnSetAkku" << QString() << 0
+                                   << "Akkuspannung (Rohwert): " + rawRange << QStringList{"eAkku"};
+    QTest::newRow("battery negative") << QStringList{"eAkku=-1"} << "btnSetAkku" << QString() << 0
+                                      << "Akkuspannung (Rohwert): " + rawRange << QStringList{"eAkku"};
+    QTest::newRow("battery at the top") << QStringList{"eAkku=1199,9"} << "btnSetAkku" << "SCB;65531" << 6 << QString()
+                                        << QStringList{"eAkku"};
+    QTest::newRow("barometer 10^11") << QStringList{"eBaroIst=100000000000"} << "btnSetBaro" << QString() << 0
+                                     << "Luftdruck (0,1 mbar): " + rawRange << QStringList{"eBaroIst"};
+    QTest::newRow("barometer negative") << QStringList{"eBaroIst=-5"} << "btnSetBaro" << QString() << 0
+                                        << "Luftdruck (0,1 mbar): " + rawRange << QStringList{"eBaroIst"};
+    QTest::newRow("calibration date with ;") << QStringList{"eLastWartungStunden=1200", "eLastWartungDatum=03;26"}
+                                             << "btnSetLastWartung" << QString() << 0
+                                             << "Service-Datum: das Trennzeichen \";\" ist nicht erlaubt"
+                                             << QStringList{"eLastWartungDatum"};
+    QTest::newRow("calibration date with %1") << QStringList{"eLastWartungStunden=12", "eLastWartungDatum=%1"}
+                                              << "btnSetLastWartung" << "SCL;%1;12" << 6 << QString()
+                                              << QStringList{"eLastWartungDatum"};
+    QTest::newRow("service hours beyond 32 bits") << QStringList{"eLastWartungStunden=4294967296", "eLastWartungDatum=03,26"}
+                                                  << "btnSetLastWartung" << QString() << 0
+                                                  << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
+                                                  << QStringList{"eLastWartungStunden"};
+    QTest::newRow("service hours 10^11") << QStringList{"eNextWartungStunden=100000000000", "enextWartungDatum=03,26"}
+                                         << "btnSetNextWartung" << QString() << 0
+                                         << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
+                                         << QStringList{"eNextWartungStunden"};
+    QTest::newRow("valve position beyond 16 bits") << QStringList{"eServoAuf1=70000", "eServoZu1=190"} << "btnSaveServo1"
+                                                   << QString() << 0 << "Auf: " + rawRange << QStringList{};
+    QTest::newRow("valve position negative") << QStringList{"eServoAuf1=800", "eServoZu1=-1"} << "btnSaveServo1"
+                                             << QString() << 0 << "Zu: " + rawRange << QStringList{};
+    QTest::newRow("controller 2^31") << QStringList{"ePID_KP2=2147483648", "ePID_TD2=3", "ePID_TI2=12"} << "btnPID2"
+                                     << QString() << 0 << "Proportional-Wert ist ungültig" << QStringList{};
+    QTest::newRow("controller 2^16") << QStringList{"ePID_KP2=40", "ePID_TD2=65536", "ePID_TI2=12"} << "btnPID2"
+                                     << QString() << 0 << "Differential-Wert: " + rawRange << QStringList{};
+    QTest::newRow("run time negative") << QStringList{"eRunTimeX=-5", "eRunTimeY=4"} << "btnSetRuntimeKonstante"
+                                       << "SCR;-5;4" << 6 << QString() << QStringList{"eRunTimeX", "eRunTimeY"};
+    QTest::newRow("run time beyond 16 bits") << QStringList{"eRunTimeX=5", "eRunTimeY=-32769"} << "btnSetRuntimeKonstante"
+                                             << QString() << 0 << "Y-Konstante: Wert muss zwischen -32768 und 32767 liegen"
+                                             << QStringList{"eRunTimeY"};
 }
 
 void TestKalib::otherWrites()
@@ -592,6 +637,37 @@ void TestKalib::keyInput()
     QCOMPARE(rig.w->StatusAlarm(), refused);
     if (refused)
         QCOMPARE(rig.w->StatusText(), QStringLiteral("Nur Zeichen \"0123456789.,\" möglich"));
+}
+
+// Pasting goes through the same check as typing: a paste the field cannot take leaves it as it was.
+void TestKalib::pasteIsChecked_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("date ;") << "eLastWartungDatum" << "03" << ";26" << "03";
+    QTest::newRow("date digits") << "eLastWartungDatum" << "03" << ",26" << "03,26";
+    QTest::newRow("battery letters") << "eAkku" << "12" << "V" << "12";
+    QTest::newRow("barometer CR LF") << "eBaroIst" << "1013" << "\r\n" << "1013";
+    QTest::newRow("hours minus") << "eLastWartungStunden" << "12" << "-1" << "12";
+    QTest::newRow("coefficient ;") << "eJust02" << "1" << ";2" << "1";
+}
+
+void TestKalib::pasteIsChecked()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    Rig rig;
+    QLineEdit *e = rig.edit(edit);
+    e->setText(before);
+    QApplication::clipboard()->setText(pasted);
+    e->setFocus();
+    e->end(false);
+    e->paste();
+    QCOMPARE(e->text(), result);
 }
 
 QTEST_MAIN(TestKalib)

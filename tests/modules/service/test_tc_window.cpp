@@ -69,6 +69,53 @@ private slots:
         QCOMPARE(r.text, QStringLiteral("Nr.2 >SST;12:00:00< Antwort:>TST;12:00:00;<)!"));
     }
 
+    // Lines of a command file go out whole, with their separators and placeholders as written;
+    // a line that would break the command line or reach the device as "?" stops the run before it.
+    void hostileCommandFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("refusal"); // empty: the run ends normally
+        QTest::newRow("placeholders stay") << QByteArray("SLP;0;A%1\r\nSLP;1;50% %L1\r\n")
+                                           << QStringList{"SLP;0;A%1", "SLP;1;50% %L1"} << QString();
+        QTest::newRow("euro in a UTF-8 file") << QByteArray("SSB;1\r\nSLP;0;5 \xE2\x82\xAC\r\nSSB;3\r\n")
+                                              << QStringList{"SSB;1"}
+                                              << QStringLiteral("Zeile 2: das Zeichen \"€\" kann das Gerät nicht darstellen");
+        QTest::newRow("tab inside a line") << QByteArray("SLP;0;a\tb\r\n") << QStringList{}
+                                           << QStringLiteral("Zeile 1: Steuerzeichen sind nicht erlaubt");
+        QTest::newRow("lone CR splits into two lines") << QByteArray("SSB;1\rSSB;2\r\n")
+                                                       << QStringList{"SSB;1", "SSB;2"} << QString();
+    }
+    void hostileCommandFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("cmd.puc");
+        WriteFile(file, bytes);
+        RecordingShell shell;
+        shell.info.DeviceOnline = true;
+        Tftc w(shell);
+        QVERIFY(w.LoadCommandFile(file));
+        QTest::mouseClick(w.findChild<QPushButton *>("btnStart"), Qt::LeftButton);
+        for (int i = 0; i < 10; ++i) {
+            w.TimerEvent(50);
+            if (!shell.commands.isEmpty())
+                w.RXData(10, shell.commands.last().tag, "TSB;1;");
+        }
+        QCOMPARE(shell.commandTexts(), sent);
+        QVERIFY(shell.refusedCommands.isEmpty());
+        if (refusal.isEmpty()) {
+            QCOMPARE(CountReports(shell, "Übertragung beendet"), 1);
+        } else {
+            QCOMPARE(w.StatusText(), refusal);
+            QVERIFY(w.StatusAlarm());
+            QCOMPARE(CountReports(shell, "Übertragung abgebrochen: " + refusal), 1);
+            QCOMPARE(CountReports(shell, "Übertragung abgebrochen"), 1);
+        }
+    }
+
     void dateLineGoesOutAsToday()
     {
         RecordingShell shell;

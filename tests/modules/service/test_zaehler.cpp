@@ -4,6 +4,8 @@
 #include "recordingshell.h"
 #include "shell/colors.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -251,6 +253,86 @@ private slots:
         QCOMPARE(f.shell.commands[1].tag, 4);
         QCOMPARE(f.edit("ePerso3")->text().size(), 20);
         QCOMPARE(Base(f.edit("ePerso4")), SorvexColors::SkyBlue());
+    }
+
+    // Hostile input through the window's real path. mode "set": the text is in the field however
+    // it got there; "paste": it is pasted after the field's text through the clipboard, so the
+    // field's validator decides. code: the commands compared are those starting with it.
+    // status: a piece of the alarm shown when something was refused (empty: no alarm).
+    void hostileInput_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("status");
+        const QString pad17(17, ' ');
+        QTest::newRow("serial %1") << "eSerNr" << "set" << "" << "SV%1%2" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV%1%2"} << "";
+        QTest::newRow("serial %L1") << "eSerNr" << "set" << "" << "%L1234" << "btnSetSerNr" << "SLS" << QStringList{"SLS;%L1234"} << "";
+        QTest::newRow("serial ;") << "eSerNr" << "set" << "" << "Tel;12345" << "btnSetSerNr" << "SLS" << QStringList{} << "Trennzeichen";
+        QTest::newRow("serial CR LF") << "eSerNr" << "set" << "" << "123\r\nSDI" << "btnSetSerNr" << "SLS" << QStringList{} << "Zeilenumbr";
+        QTest::newRow("serial euro") << "eSerNr" << "set" << "" << "SV€1234" << "btnSetSerNr" << "SLS" << QStringList{} << "\"€\"";
+        QTest::newRow("serial pasted ;") << "eSerNr" << "paste" << "SV1234" << ";56" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV1234"} << "";
+        QTest::newRow("serial pasted euro") << "eSerNr" << "paste" << "SV1234" << "€" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV1234"} << "";
+        QTest::newRow("line 3 with ;") << "ePerso3" << "set" << "" << "Tel;123" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: das Trennzeichen";
+        QTest::newRow("line 3 pasted ;") << "ePerso3" << "paste" << "Tel" << ";123" << "btnSetPerso" << "SLP"
+                                         << QStringList{"SLP;0;Tel" + pad17, "SLP;1;" + QString(20, ' ')} << "";
+        QTest::newRow("line 3 50%") << "ePerso3" << "set" << "" << "50%" << "btnSetPerso" << "SLP"
+                                    << QStringList{"SLP;0;50%" + pad17, "SLP;1;" + QString(20, ' ')} << "";
+        QTest::newRow("line 3 LF") << "ePerso3" << "set" << "" << "a\nb" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: Zeilenumbr";
+        QTest::newRow("line 3 euro") << "ePerso3" << "set" << "" << "5 €" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: das Zeichen \"€\"";
+        QTest::newRow("counter 2^31") << "eCount0" << "set" << "" << "2147483648" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;2147483648"} << "";
+        QTest::newRow("counter 2^32 - 1") << "eCount0" << "set" << "" << "4294967295" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;4294967295"} << "";
+        QTest::newRow("counter 2^32") << "eCount0" << "set" << "" << "4294967296" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter 10^11") << "eCount0" << "set" << "" << "99999999999" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter -1") << "eCount0" << "set" << "" << "-1" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter pasted -1") << "eCount0" << "paste" << "7" << "-1" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;7"} << "";
+        QTest::newRow("volume 10^11") << "eVol0" << "set" << "" << "100000000000" << "btnVolSpeichern" << "SLV;0;" << QStringList{} << "4294967295";
+        QTest::newRow("travel pasted ;") << "eServo1" << "paste" << "12" << ";3" << "btnInkrementSpeichern" << "SLI;1;" << QStringList{"SLI;1;12"} << "";
+    }
+    void hostileInput()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, mode);
+        QFETCH(QString, before);
+        QFETCH(QString, input);
+        QFETCH(QString, button);
+        QFETCH(QString, code);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, status);
+        Fixture f;
+        for (const char *name : {"eVol0", "eVol1", "eServo0", "eServo1"})
+            f.edit(name)->setText("1");
+        for (int i = 0; i < 16; ++i)
+            f.edit(QStringLiteral("eCount%1").arg(i))->setText("1");
+        QLineEdit *e = f.edit(field);
+        if (mode == "set") {
+            e->setText(input);
+        } else {
+            e->setText(before);
+            QApplication::clipboard()->setText(input);
+            e->setFocus();
+            e->end(false);
+            e->paste();
+            QCOMPARE(e->text(), before); // the validator refused the paste as a whole
+        }
+        f.click(button.toLatin1().constData());
+        QStringList sent;
+        for (const QString &c : f.shell.commandTexts())
+            if (c.startsWith(code))
+                sent << c;
+        QCOMPARE(sent, commands);
+        QVERIFY(f.shell.refusedCommands.isEmpty());
+        if (status.isEmpty()) {
+            QVERIFY(!f.w->StatusAlarm());
+        } else {
+            QVERIFY2(f.w->StatusText().contains(status), qPrintable(f.w->StatusText()));
+            QVERIFY(f.w->StatusAlarm());
+            QCOMPARE(Base(e), SorvexColors::Red());
+        }
     }
 };
 

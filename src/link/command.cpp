@@ -1,0 +1,135 @@
+#include "command.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Nearest integer, halves to even, as every scaled value of the device is rounded.
+double roundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff > 0.5)
+        return lower + 1.0;
+    if (diff < 0.5)
+        return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+QString rangeReason(const QString &name, const QString &minimum, const QString &maximum)
+{
+    return QCoreApplication::translate("DeviceCommand", "%1: Wert muss zwischen %2 und %3 liegen").arg(name, minimum, maximum);
+}
+
+} // namespace
+
+QString CheckCommandCharacters(const QString &name, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        const char16_t u = ch.unicode();
+        if (u == u'\r' || u == u'\n')
+            return QCoreApplication::translate("DeviceCommand", "%1: Zeilenumbrüche sind nicht erlaubt").arg(name);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return QCoreApplication::translate("DeviceCommand", "%1: Steuerzeichen sind nicht erlaubt").arg(name);
+        if (u > 0xFF)
+            return QCoreApplication::translate("DeviceCommand", "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen").arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
+    }
+    return QString();
+}
+
+QString CommandTextPattern()
+{
+    return QStringLiteral("[\\x{20}-\\x{3A}\\x{3C}-\\x{7E}\\x{A0}-\\x{FF}]*");
+}
+
+QString CheckQueuedCommand(const QString &commandText)
+{
+    if (commandText.isEmpty())
+        return QCoreApplication::translate("DeviceCommand", "Befehl: kein gültiger Befehlscode");
+    return CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), commandText);
+}
+
+DeviceCommand::DeviceCommand(const QString &code)
+    : FText(code)
+{
+    const QString reason = CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), code);
+    if (!reason.isEmpty())
+        refuse(reason);
+    else if (code.isEmpty() || code.contains(QLatin1Char(';')))
+        refuse(QCoreApplication::translate("DeviceCommand", "Befehl: kein gültiger Befehlscode"));
+}
+
+void DeviceCommand::refuse(const QString &reason)
+{
+    if (FError.isEmpty())
+        FError = reason;
+}
+
+DeviceCommand &DeviceCommand::text(const QString &name, const QString &value, int maxLength)
+{
+    if (!ok())
+        return *this;
+    QString reason = CheckCommandCharacters(name, value);
+    if (reason.isEmpty() && value.contains(QLatin1Char(';')))
+        reason = QCoreApplication::translate("DeviceCommand", "%1: das Trennzeichen \";\" ist nicht erlaubt").arg(name);
+    if (reason.isEmpty() && maxLength >= 0 && value.size() > maxLength)
+        reason = QCoreApplication::translate("DeviceCommand", "%1: höchstens %2 Zeichen").arg(name, QString::number(maxLength));
+    if (!reason.isEmpty()) {
+        refuse(reason);
+        return *this;
+    }
+    FText += QLatin1Char(';');
+    FText += value;
+    return *this;
+}
+
+DeviceCommand &DeviceCommand::integer(const QString &name, qint64 value, qint64 minimum, qint64 maximum)
+{
+    if (!ok())
+        return *this;
+    if (value < minimum || value > maximum) {
+        refuse(rangeReason(name, QString::number(minimum), QString::number(maximum)));
+        return *this;
+    }
+    FText += QLatin1Char(';');
+    FText += QString::number(value);
+    return *this;
+}
+
+DeviceCommand &DeviceCommand::scaled(const QString &name, double value, int decimals, double minimum, double maximum)
+{
+    if (!ok())
+        return *this;
+    if (!std::isfinite(value)) {
+        refuse(QCoreApplication::translate("DeviceCommand", "%1: kein gültiger Zahlenwert").arg(name));
+        return *this;
+    }
+    if (value < minimum || value > maximum) {
+        refuse(rangeReason(name, QString::number(minimum), QString::number(maximum)));
+        return *this;
+    }
+    const double units = roundHalfEven(value * std::pow(10.0, decimals));
+    FText += QLatin1Char(';');
+    FText += QString::number(qint64(units));
+    return *this;
+}
+
+DeviceCommand &DeviceCommand::fixed(const QString &name, double value, int decimals, double minimum, double maximum)
+{
+    if (!ok())
+        return *this;
+    if (!std::isfinite(value)) {
+        refuse(QCoreApplication::translate("DeviceCommand", "%1: kein gültiger Zahlenwert").arg(name));
+        return *this;
+    }
+    if (value < minimum || value > maximum) {
+        refuse(rangeReason(name, QString::number(minimum), QString::number(maximum)));
+        return *this;
+    }
+    FText += QLatin1Char(';');
+    FText += QString::number(value, 'f', decimals);
+    return *this;
+}
