@@ -661,8 +661,9 @@ void TForm1::ApplySettings(bool firstTime)
         reopenClients();
     }
 
-    // 14. the link
-    ConnectToConfiguredPort();
+    // 14. the link; while the firmware upgrade holds the port, the upgrade gives it back itself
+    if (!FLinkHeld)
+        ConnectToConfiguredPort();
     FTimer1->start();
     FTimer2->start();
     FTimersRunning = true;
@@ -806,6 +807,8 @@ void TForm1::actSystemMessagesExecute()
 
 void TForm1::actProgramSettingsExecute()
 {
+    if (FLinkHeld)
+        return;
     if (!RunSettingsDialog())
         return;
     QString err;
@@ -927,7 +930,7 @@ void TForm1::FinishedOrder(const TOrder &order)
     } else {
         for (TQorForm *form : DeviceWindows()) {
             if (form->ClientID() == order.Sender && IsFormShown(form))
-                form->RXData(order.Status, order.TXTag, text);
+                form->Guarded([&] { form->RXData(order.Status, order.TXTag, text); });
         }
         if (order.Status == OrderAnswered
             && (text.contains(QLatin1String("TIS")) || text.contains(QLatin1String("TAS"))
@@ -971,6 +974,13 @@ void TForm1::ReportColoredMessage(const QString &text, const QColor &color)
 void TForm1::ReportInfo(const QString &text)
 {
     ReportColoredMessage(text, QColor(Qt::black));
+}
+
+void TForm1::ShowSystemMessages()
+{
+    if (FSysMeld->isHidden() || FSysMeld->isMinimized())
+        FSysMeld->showNormal();
+    FSysMeld->raise();
 }
 
 void TForm1::SetOnlinePanel(bool online)
@@ -1018,6 +1028,10 @@ bool TForm1::OpenConfiguredPort()
 
 void TForm1::ConnectToConfiguredPort()
 {
+    if (FLinkHeld) {
+        FLinkHeld = false;
+        updateLinkActions();
+    }
     if (!IsRealPortName(ConfiguredPortName())) {
         StartPortSearch();
         return;
@@ -1031,13 +1045,27 @@ void TForm1::BlockLink()
     FLinkBlocked = true;
     if (FWorker)
         FWorker->ClearOrders();
+    // The caller (the firmware upgrade) owns the port now: nothing that would close, reopen or
+    // probe it may run until ConnectToConfiguredPort hands the link back.
+    FLinkHeld = true;
+    updateLinkActions();
+}
+
+void TForm1::updateLinkActions()
+{
+    Action(QStringLiteral("actProgramSettings"))->setEnabled(!FLinkHeld);
+    Action(QStringLiteral("actPortSearch"))->setEnabled(!FLinkHeld);
 }
 
 void TForm1::StartPortSearch()
 {
+    if (FLinkHeld)
+        return;
     ReportInfo(tr("Starte Suche nach Verbindungsport..."));
     FSysMeld->show();
-    BlockLink();
+    FLinkBlocked = true;
+    if (FWorker)
+        FWorker->ClearOrders();
     FPortOverride.clear(); // the operator asked for a search: the demo port is given up
     try {
         FSettings->SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("Auto"));
@@ -1048,6 +1076,8 @@ void TForm1::StartPortSearch()
 
 void TForm1::ComSearchTimerTimer()
 {
+    if (FLinkHeld)
+        return;
     if (IsRealPortName(ConfiguredPortName())) {
         FComSearchTimer->stop();
         return;
@@ -1103,7 +1133,7 @@ void TForm1::Timer1Timer()
     }
     for (TQorForm *form : DeviceWindows()) {
         if (IsFormShown(form))
-            form->TimerEvent(TickInterval);
+            form->Guarded([form] { form->TimerEvent(TickInterval); });
     }
     if (wasActive && FTimersRunning && !FClosing)
         FTimer1->start();
@@ -1163,6 +1193,7 @@ void TForm1::SetOnOffline(bool online)
         // the next status answer evaluates the alarms afresh
         FAlarm = TAlarmWords{0, 0, 0, 0};
         FAlarmLast = TAlarmWords{99, 99, 99, 99};
+        FAlarmReported = TAlarmWords{};
         FAlarmShown = false;
         FDeviceInfo.IntervalLimit1 = 10;
         FDeviceInfo.IntervalLimit2 = 5;
@@ -1170,7 +1201,7 @@ void TForm1::SetOnOffline(bool online)
     }
     for (TQorForm *form : DeviceWindows()) {
         if (IsFormShown(form))
-            form->SetOnOffLine(online);
+            form->Guarded([form, online] { form->SetOnOffLine(online); });
     }
 }
 
@@ -1385,11 +1416,22 @@ void TForm1::evaluateAlarms()
             ReportMessage(AlarmTexts(FAlarm).join(QStringLiteral(", ")), true);
             fillErrorPanel();
             FErrorPanel->setVisible(true);
+        } else {
+            // A further alarm while one is shown is reported by itself; the panel always lists
+            // what the words say now.
+            const QStringList added = AlarmTexts(NewAlarmBits(FAlarm, FAlarmReported));
+            if (!added.isEmpty()) {
+                ReportMessage(added.join(QStringLiteral(", ")), true);
+                FErrorPanel->setVisible(true);
+            }
+            fillErrorPanel();
         }
+        FAlarmReported = FAlarm;
     } else if (FAlarmShown) {
         FAlarmShown = false;
         FAlarmLed->setVisible(false);
         ReportMessage(tr("Alarm quittiert"), false);
+        FAlarmReported = TAlarmWords{};
     }
     FAlarmLast = FAlarm;
 }

@@ -65,6 +65,24 @@ QWidget *TQorForm::frameWidget()
     return this;
 }
 
+void TQorForm::CloseWindow()
+{
+    frameWidget()->close();
+}
+
+bool TQorForm::Guarded(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const TSettingsError &e) {
+        FShell.ReportMessage(e.message(), true);
+    } catch (const std::exception &e) {
+        FShell.ReportMessage(QString::fromLocal8Bit(e.what()), true);
+    }
+    return false;
+}
+
 void TQorForm::DoShow()
 {
     if (FClientID < 0)
@@ -135,7 +153,7 @@ void TQorForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!FShownOnce) {
         FShownOnce = true;
-        DoShow();
+        Guarded([this] { DoShow(); });
     }
 }
 
@@ -143,14 +161,21 @@ void TQorForm::closeEvent(QCloseEvent *event)
 {
     if (!FClosed) {
         FClosed = true;
-        DoClose();
+        Guarded([this] { DoClose(); });
     }
     QWidget::closeEvent(event);
+    // A window that closes itself must not leave its empty frame behind, still shown and so
+    // still ticked and polling: the sub-window closes with it (it is closing already when the
+    // close began at the frame, and then this returns at once).
+    if (event->isAccepted()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+    }
 }
 
 void TQorForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        SwitchLanguage();
+        Guarded([this] { SwitchLanguage(); });
     QWidget::changeEvent(event);
 }

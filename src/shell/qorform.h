@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class IShell;
 class QStatusBar;
 
@@ -40,6 +42,15 @@ public:
     QWidget *frameWidget();
 
     IShell &Shell() const { return FShell; }
+
+    // Closes the window as its close button does: inside the main window the sub-window goes
+    // with it (and is destroyed), elsewhere the window itself closes.
+    void CloseWindow();
+
+    // Runs an operator action or a call of the main window; an error of the settings (a value
+    // that cannot be read or written) is reported as an alarm instead of unwinding through Qt.
+    // False when it was caught.
+    bool Guarded(const std::function<void()> &action);
 
 protected:
     // Read the stored position (when ClientID >= 0) and mark the client open.
