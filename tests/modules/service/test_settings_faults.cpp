@@ -7,7 +7,7 @@
 #include "recordingshell.h"
 
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <memory>
@@ -63,7 +63,7 @@ void TestSettingsFaults::buttonReportsUnreadableSettings()
     shell.clear();
     shell.unreadableSettings = true;
 
-    auto *b = w->findChild<QPushButton *>(button);
+    auto *b = w->findChild<QAbstractButton *>(button);
     QVERIFY(b);
     QVERIFY(b->isEnabled());
     b->click();
