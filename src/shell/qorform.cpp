@@ -5,10 +5,21 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+
+namespace {
+// The last fault each window reported: ticks and polled answers would repeat it every few
+// milliseconds, so a window reports a fault again only after a different one.
+QHash<const TQorForm *, QString> &LastFaults()
+{
+    static QHash<const TQorForm *, QString> faults;
+    return faults;
+}
+} // namespace
 
 TQorForm::TQorForm(IShell &shell, QWidget *parent)
     : QWidget(parent), FShell(shell)
@@ -17,6 +28,7 @@ TQorForm::TQorForm(IShell &shell, QWidget *parent)
 
 TQorForm::~TQorForm()
 {
+    LastFaults().remove(this);
     if (!FClosed && FClientID >= 0 && FShownOnce)
         FShell.SetClientOpen(FClientID, false);
 }
@@ -72,13 +84,19 @@ void TQorForm::CloseWindow()
 
 bool TQorForm::Guarded(const std::function<void()> &action)
 {
+    QString fault;
     try {
         action();
         return true;
     } catch (const TSettingsError &e) {
-        FShell.ReportMessage(e.message(), true);
+        fault = e.message();
     } catch (const std::exception &e) {
-        FShell.ReportMessage(QString::fromLocal8Bit(e.what()), true);
+        fault = QString::fromLocal8Bit(e.what());
+    }
+    QString &last = LastFaults()[this];
+    if (fault != last) {
+        last = fault;
+        FShell.ReportMessage(fault, true);
     }
     return false;
 }

@@ -16,6 +16,7 @@
 #include "tc.h"
 #include "zaehler.h"
 
+#include "settings/settings.h"
 #include "shell/sysmeld.h"
 #include "simserver.h"
 
@@ -48,6 +49,24 @@ template <class T> void Register(int id)
 {
     RegisterClientWindow(id, [](IShell &shell, QWidget *parent) -> TQorForm * { return new T(shell, parent); });
 }
+
+// A window whose tick fails every other time on a settings value it cannot read.
+class FaultyForm : public TQorForm
+{
+public:
+    FaultyForm(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
+    {
+        setClientID(2);
+        setWindowTitle(QStringLiteral("Faulty"));
+        resize(240, 160);
+    }
+    void TimerEvent(unsigned) override
+    {
+        if (++ticks % 2)
+            throw TSettingsError(QStringLiteral("no value at ControlTest/Cycles"));
+    }
+    int ticks = 0;
+};
 
 int SubWindowsOf(TForm1 *w, int id)
 {
@@ -186,6 +205,25 @@ private slots:
         FMain->ClientWindow(id)->CloseWindow();
         QTRY_VERIFY_WITH_TIMEOUT(again.isNull(), 3000);
         QCOMPARE(FormsOf(FMain, id), 0);
+    }
+
+    // A settings error in a window's tick ends in one alarm, not in Qt: the window goes on
+    // getting its ticks and the fault is not repeated with every one of them.
+    void faultInATickIsReportedOnce()
+    {
+        RegisterClientWindow(2, [](IShell &shell, QWidget *parent) -> TQorForm * { return new FaultyForm(shell, parent); });
+        FMain->SysMeld()->Clear();
+        QPointer<FaultyForm> form = static_cast<FaultyForm *>(FMain->OpenClient(2));
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ticks >= 20, 10000);
+        int alarms = 0;
+        for (const auto &line : FMain->SysMeld()->Lines())
+            alarms += line.text.mid(20) == QLatin1String(" ALARM: no value at ControlTest/Cycles");
+        QCOMPARE(alarms, 1);
+        QVERIFY(FMain->DeviceInfo().DeviceOnline);
+        form->CloseWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 3000);
+        Register<TfZaehler>(2);
     }
 
     void serviceExportsShowMessages_data()
