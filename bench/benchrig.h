@@ -30,6 +30,7 @@ public:
     TDeviceInfo info;
     TSettings settings;
     int failed = 0;
+    QElapsedTimer clock;
     int answered = 0;
 
     bool serviceMode = false;
@@ -61,6 +62,7 @@ public:
         info.FirmwareMinor = 4;
         return true;
     }
+    BenchShell() { clock.start(); }
     ~BenchShell() override
     {
         if (worker)
@@ -78,6 +80,8 @@ public:
     void ReportMessage(const QString &, bool) override {}
     void ReportColoredMessage(const QString &, const QColor &) override {}
     void ReportInfo(const QString &) override {}
+    void ShowSystemMessages() override {}
+    qint64 ClockMs() const override { return clock.elapsed(); }
     const TDeviceInfo &DeviceInfo() const override { return info; }
     TDeviceInfo &MutableDeviceInfo() override { return info; }
     TSettings &Settings() override { return settings; }

@@ -670,8 +670,9 @@ void TForm1::ApplySettings(bool firstTime)
         reopenClients();
     }
 
-    // 14. the link
-    ConnectToConfiguredPort();
+    // 14. the link; while the firmware upgrade holds the port, the upgrade gives it back itself
+    if (!FLinkHeld)
+        ConnectToConfiguredPort();
     FTimer1->start();
     FTimer2->start();
     FTimersRunning = true;
@@ -850,6 +851,8 @@ void TForm1::actSystemMessagesExecute()
 
 void TForm1::actProgramSettingsExecute()
 {
+    if (FLinkHeld)
+        return;
     if (!RunSettingsDialog())
         return;
     QString err;
@@ -994,7 +997,7 @@ void TForm1::FinishedOrder(const TOrder &order)
     } else {
         for (TQorForm *form : DeviceWindows()) {
             if (form->ClientID() == order.Sender && IsFormShown(form))
-                form->RXData(order.Status, order.TXTag, text);
+                form->Guarded([&] { form->RXData(order.Status, order.TXTag, text); });
         }
         if (order.Status == OrderAnswered
             && (text.contains(QLatin1String("TIS")) || text.contains(QLatin1String("TAS"))
@@ -1039,6 +1042,13 @@ void TForm1::ReportColoredMessage(const QString &text, const QColor &color)
 void TForm1::ReportInfo(const QString &text)
 {
     ReportColoredMessage(text, QColor(Qt::black));
+}
+
+void TForm1::ShowSystemMessages()
+{
+    if (FSysMeld->isHidden() || FSysMeld->isMinimized())
+        FSysMeld->showNormal();
+    FSysMeld->raise();
 }
 
 void TForm1::SetOnlinePanel(bool online)
@@ -1090,6 +1100,10 @@ bool TForm1::openNamedPort(const QString &name)
 
 void TForm1::ConnectToConfiguredPort()
 {
+    if (FLinkHeld) {
+        FLinkHeld = false;
+        updateLinkActions();
+    }
     if (!IsRealPortName(ConfiguredPortName())) {
         StartPortSearch();
         return;
@@ -1103,13 +1117,27 @@ void TForm1::BlockLink()
     FLinkBlocked = true;
     if (FWorker)
         FWorker->ClearOrders();
+    // The caller (the firmware upgrade) owns the port now: nothing that would close, reopen or
+    // probe it may run until ConnectToConfiguredPort hands the link back.
+    FLinkHeld = true;
+    updateLinkActions();
+}
+
+void TForm1::updateLinkActions()
+{
+    Action(QStringLiteral("actProgramSettings"))->setEnabled(!FLinkHeld);
+    Action(QStringLiteral("actPortSearch"))->setEnabled(!FLinkHeld);
 }
 
 void TForm1::StartPortSearch()
 {
+    if (FLinkHeld)
+        return;
     ReportInfo(tr("Starte Suche nach Verbindungsport..."));
     FSysMeld->show();
-    BlockLink();
+    FLinkBlocked = true;
+    if (FWorker)
+        FWorker->ClearOrders();
     FPortOverride.clear(); // the operator asked for a search: the demo port is given up
     FSearchCandidate.clear();
     FSearchTried.clear();
@@ -1123,6 +1151,8 @@ void TForm1::StartPortSearch()
 
 void TForm1::ComSearchTimerTimer()
 {
+    if (FLinkHeld)
+        return;
     if (IsRealPortName(ConfiguredPortName())) {
         FComSearchTimer->stop();
         FSearchCandidate.clear();
@@ -1216,7 +1246,7 @@ void TForm1::Timer1Timer()
     }
     for (TQorForm *form : DeviceWindows()) {
         if (IsFormShown(form))
-            form->TimerEvent(TickInterval);
+            form->Guarded([form] { form->TimerEvent(TickInterval); });
     }
     if (wasActive && FTimersRunning && !FClosing)
         FTimer1->start();
@@ -1279,6 +1309,7 @@ void TForm1::SetOnOffline(bool online)
         // the next status answer evaluates the alarms afresh
         FAlarm = TAlarmWords{0, 0, 0, 0};
         FAlarmLast = TAlarmWords{99, 99, 99, 99};
+        FAlarmReported = TAlarmWords{};
         FAlarmShown = false;
         FDeviceInfo.IntervalLimit1 = 10;
         FDeviceInfo.IntervalLimit2 = 5;
@@ -1286,7 +1317,7 @@ void TForm1::SetOnOffline(bool online)
     }
     for (TQorForm *form : DeviceWindows()) {
         if (IsFormShown(form))
-            form->SetOnOffLine(online);
+            form->Guarded([form, online] { form->SetOnOffLine(online); });
     }
 }
 
@@ -1501,11 +1532,22 @@ void TForm1::evaluateAlarms()
             ReportMessage(AlarmTexts(FAlarm).join(QStringLiteral(", ")), true);
             fillErrorPanel();
             FErrorPanel->setVisible(true);
+        } else {
+            // A further alarm while one is shown is reported by itself; the panel always lists
+            // what the words say now.
+            const QStringList added = AlarmTexts(NewAlarmBits(FAlarm, FAlarmReported));
+            if (!added.isEmpty()) {
+                ReportMessage(added.join(QStringLiteral(", ")), true);
+                FErrorPanel->setVisible(true);
+            }
+            fillErrorPanel();
         }
+        FAlarmReported = FAlarm;
     } else if (FAlarmShown) {
         FAlarmShown = false;
         FAlarmLed->setVisible(false);
         ReportMessage(tr("Alarm quittiert"), false);
+        FAlarmReported = TAlarmWords{};
     }
     FAlarmLast = FAlarm;
 }

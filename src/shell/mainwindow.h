@@ -62,13 +62,17 @@ public:
     void ReportMessage(const QString &text, bool alarm) override;
     void ReportColoredMessage(const QString &text, const QColor &color) override;
     void ReportInfo(const QString &text) override;
+    void ShowSystemMessages() override;
     const TDeviceInfo &DeviceInfo() const override { return FDeviceInfo; }
     TDeviceInfo &MutableDeviceInfo() override { return FDeviceInfo; }
     TSettings &Settings() override;
+    qint64 ClockMs() const override { return FClock.elapsed(); }
     bool ServiceMode() const override { return FServiceMode; }
     void SetClientOpen(int clientId, bool open) override;
     void BlockLink() override;
     bool LinkBlocked() const override { return FLinkBlocked; }
+    // The firmware upgrade holds the port (from its BlockLink to its ConnectToConfiguredPort).
+    bool LinkHeld() const { return FLinkHeld; }
     void ConnectToConfiguredPort() override;
     void SetOnOffline(bool online) override;
     void ShowDeviceState() override;
@@ -169,6 +173,7 @@ private:
     void handleTIB(const QString &data);
     void handleTIS(const QString &data);
     void evaluateAlarms();
+    void updateLinkActions();
     void fillErrorPanel();
     void showStateText();
     void fitStateField();
@@ -193,6 +198,7 @@ private:
     QString FVersion;
     bool FServiceMode = false;
     bool FLinkBlocked = false;
+    bool FLinkHeld = false;
     bool FFirstShowDone = false;
     bool FStartupDone = false;
     bool FStartupRefused = false;
@@ -232,6 +238,7 @@ private:
     int FLastShownState = -1; // none
     TAlarmWords FAlarm;
     TAlarmWords FAlarmLast;
+    TAlarmWords FAlarmReported; // the words whose alarms have been reported
     bool FAlarmShown = false;
     bool FRunning = false;
     // raw texts of the device, kept to show them again in the language's number format

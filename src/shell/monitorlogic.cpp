@@ -96,6 +96,13 @@ QStringList AlarmTexts(const TAlarmWords &w)
     return out;
 }
 
+TAlarmWords NewAlarmBits(const TAlarmWords &now, const TAlarmWords &before)
+{
+    auto added = [](int n, int b) { return n > 0 ? n & ~(b > 0 ? b : 0) : 0; };
+    return TAlarmWords{added(now.System, before.System), added(now.Channel1, before.Channel1),
+                       added(now.Channel2, before.Channel2), added(now.Power, before.Power)};
+}
+
 QString LocalizeDecimal(const QString &text, const QLocale &locale)
 {
     QString out = text;

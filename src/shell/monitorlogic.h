@@ -32,6 +32,9 @@ struct TAlarmWords
 // The translated texts of the set alarm bits, each preceded by a space, in display order.
 QStringList AlarmTexts(const TAlarmWords &words);
 
+// The alarm bits set in now that were not set before (a word of 0 or less holds no alarm).
+TAlarmWords NewAlarmBits(const TAlarmWords &now, const TAlarmWords &before);
+
 // Every "," and "." of a decimal number from the device replaced by the locale's separator.
 QString LocalizeDecimal(const QString &text, const QLocale &locale = QLocale());
 

@@ -6,11 +6,22 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+
+namespace {
+// The last fault each window reported: ticks and polled answers would repeat it every few
+// milliseconds, so a window reports a fault again only after a different one.
+QHash<const TQorForm *, QString> &LastFaults()
+{
+    static QHash<const TQorForm *, QString> faults;
+    return faults;
+}
+} // namespace
 
 TQorForm::TQorForm(IShell &shell, QWidget *parent)
     : QWidget(parent), FShell(shell)
@@ -19,6 +30,7 @@ TQorForm::TQorForm(IShell &shell, QWidget *parent)
 
 TQorForm::~TQorForm()
 {
+    LastFaults().remove(this);
     if (!FClosed && FClientID >= 0 && FShownOnce)
         FShell.SetClientOpen(FClientID, false);
 }
@@ -104,6 +116,30 @@ QSize TQorForm::FirstOpenSize()
     return want.boundedTo(w->maximumSize());
 }
 
+void TQorForm::CloseWindow()
+{
+    frameWidget()->close();
+}
+
+bool TQorForm::Guarded(const std::function<void()> &action)
+{
+    QString fault;
+    try {
+        action();
+        return true;
+    } catch (const TSettingsError &e) {
+        fault = e.message();
+    } catch (const std::exception &e) {
+        fault = QString::fromLocal8Bit(e.what());
+    }
+    QString &last = LastFaults()[this];
+    if (fault != last) {
+        last = fault;
+        FShell.ReportMessage(fault, true);
+    }
+    return false;
+}
+
 void TQorForm::DoShow()
 {
     if (FClientID < 0)
@@ -178,7 +214,7 @@ void TQorForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!FShownOnce) {
         FShownOnce = true;
-        DoShow();
+        Guarded([this] { DoShow(); });
     }
 }
 
@@ -186,14 +222,21 @@ void TQorForm::closeEvent(QCloseEvent *event)
 {
     if (!FClosed) {
         FClosed = true;
-        DoClose();
+        Guarded([this] { DoClose(); });
     }
     QWidget::closeEvent(event);
+    // A window that closes itself must not leave its empty frame behind, still shown and so
+    // still ticked and polling: the sub-window closes with it (it is closing already when the
+    // close began at the frame, and then this returns at once).
+    if (event->isAccepted()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+    }
 }
 
 void TQorForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        SwitchLanguage();
+        Guarded([this] { SwitchLanguage(); });
     QWidget::changeEvent(event);
 }

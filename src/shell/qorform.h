@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class IShell;
 class TSettings;
 class QStatusBar;
@@ -46,6 +48,14 @@ public:
     // opening without a stored size uses it where it is larger than what the layout asks for.
     void setDesignSize(const QSize &size) { FDesignSize = size; }
     QSize designSize() const { return FDesignSize; }
+    // Closes the window as its close button does: inside the main window the sub-window goes
+    // with it (and is destroyed), elsewhere the window itself closes.
+    void CloseWindow();
+
+    // Runs an operator action or a call of the main window; an error of the settings (a value
+    // that cannot be read or written) is reported as an alarm instead of unwinding through Qt.
+    // False when it was caught.
+    bool Guarded(const std::function<void()> &action);
 
 protected:
     // Read the stored position (when ClientID >= 0) and mark the client open.

@@ -26,18 +26,25 @@ public:
     virtual void ReportMessage(const QString &text, bool alarm) = 0;
     virtual void ReportColoredMessage(const QString &text, const QColor &color) = 0;
     virtual void ReportInfo(const QString &text) = 0;
+    // Shows the system-message window (after an export into its list).
+    virtual void ShowSystemMessages() = 0;
 
     // Device information of the status monitor.
     virtual const TDeviceInfo &DeviceInfo() const = 0;
     virtual TDeviceInfo &MutableDeviceInfo() = 0; // the firmware upgrade sets DeviceState
 
     virtual TSettings &Settings() = 0;
+    // Milliseconds on the program's monotonic clock: what waits and poll schedules of the windows
+    // are measured on (ticks come late under load, and the wall clock may be set).
+    virtual qint64 ClockMs() const = 0;
     virtual bool ServiceMode() const = 0;
 
     // Client table: a device window marks itself open while shown.
     virtual void SetClientOpen(int clientId, bool open) = 0;
 
-    // Link controls that the firmware upgrade needs.
+    // Link controls that the firmware upgrade needs. BlockLink takes the port over: nothing of the
+    // program touches it (no orders, no reconnect, no port search) until ConnectToConfiguredPort
+    // gives the link back.
     virtual void BlockLink() = 0;
     virtual bool LinkBlocked() const = 0;
     virtual void ConnectToConfiguredPort() = 0;

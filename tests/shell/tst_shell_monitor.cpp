@@ -26,6 +26,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(TAlarmWords)
+
 namespace {
 
 // The simulated pump, a settings file pointing at it and the main window.
@@ -96,6 +98,8 @@ private slots:
     void pollSchedule();
     void deviceStateShown();
     void powerAlarm();
+    void secondAlarm_data();
+    void secondAlarm();
     void linkLossAndReconnect();
     void portSearch_data();
     void portSearch();
@@ -216,12 +220,11 @@ void TstShellMonitor::powerAlarm()
     QCOMPARE(last.color, SorvexColors::Red());
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelMessage).State, spsActive);
 
-    // a change to another alarm set is neither reported nor shown
-    const int lines = w->SysMeld()->LineCount();
+    // a further alarm is reported by itself and listed with the first
     rig.configure([](SimIdentity &id) { id.alarmChannel1 = 2; });
-    QTest::qWait(2200);
-    QCOMPARE(w->SysMeld()->LineCount(), lines);
-    QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->SysMeld()->Lines().last().text.mid(20),
+                              QStringLiteral(" ALARM:  Kanal 1: Strömungssensor ist gestört"), 3000);
+    QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen\nKanal 1: Strömungssensor ist gestört"));
 
     // all words 0: acknowledged, the LED goes, the panel stays
     rig.configure([](SimIdentity &id) { id.alarmPower = 0; id.alarmChannel1 = 0; });
@@ -231,6 +234,87 @@ void TstShellMonitor::powerAlarm()
     QVERIFY(w->ErrorPanel()->isVisible());
     QTest::mouseDClick(w->ErrorPanel(), Qt::LeftButton);
     QVERIFY(!w->ErrorPanel()->isVisible());
+}
+
+void TstShellMonitor::secondAlarm_data()
+{
+    QTest::addColumn<TAlarmWords>("first");
+    QTest::addColumn<TAlarmWords>("second");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("listedAfterFirstGoes");
+    // words: system, channel 1, channel 2, power
+    QTest::newRow("power, then a channel-1 sensor")
+        << TAlarmWords{0, 0, 0, 1} << TAlarmWords{0, 2, 0, 1} << QStringLiteral("Kanal 1: Strömungssensor ist gestört")
+        << QStringList{QStringLiteral("Akku ist entladen"), QStringLiteral("Kanal 1: Strömungssensor ist gestört")}
+        << QStringList{QStringLiteral("Kanal 1: Strömungssensor ist gestört")};
+    QTest::newRow("a second bit of the same word")
+        << TAlarmWords{4, 0, 0, 0} << TAlarmWords{12, 0, 0, 0}
+        << QStringLiteral("Problem mit Justagedaten (nicht Sensorjustagen)")
+        << QStringList{QStringLiteral("Problem mit den Konfigurationsdaten"),
+                       QStringLiteral("Problem mit Justagedaten (nicht Sensorjustagen)")}
+        << QStringList{QStringLiteral("Problem mit Justagedaten (nicht Sensorjustagen)")};
+    QTest::newRow("channel 2, then the pump motor listed before it")
+        << TAlarmWords{0, 0, 1, 0} << TAlarmWords{0, 0, 1, 2} << QStringLiteral("Störung Pumpenmotor")
+        << QStringList{QStringLiteral("Störung Pumpenmotor"), QStringLiteral("Kanal 2: Justagedaten sind ungültig")}
+        << QStringList{QStringLiteral("Störung Pumpenmotor")};
+}
+
+// While one alarm is shown, another one that appears is reported on its own (the panel comes
+// back if it was hidden), and the panel always lists exactly what the alarm words say.
+void TstShellMonitor::secondAlarm()
+{
+    QFETCH(TAlarmWords, first);
+    QFETCH(TAlarmWords, second);
+    QFETCH(QString, reported);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, listedAfterFirstGoes);
+    auto setWords = [](const TAlarmWords &a) {
+        return [a](SimIdentity &id) {
+            id.alarmSystem = a.System;
+            id.alarmChannel1 = a.Channel1;
+            id.alarmChannel2 = a.Channel2;
+            id.alarmPower = a.Power;
+        };
+    };
+    Rig rig;
+    QVERIFY(rig.startSim());
+    TestForm1 *w = rig.startProgram(rig.pumpIni());
+    w->show();
+    QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 5000);
+    rig.configure(setWords(first));
+    QTRY_VERIFY_WITH_TIMEOUT(w->ErrorPanel()->isVisible(), 3000);
+    const QStringList firstList = AlarmTexts(first);
+    QCOMPARE(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM: ")),
+             QStringList{QStringLiteral(" ALARM: ") + firstList.join(QStringLiteral(", "))});
+    // the operator has seen it: panel and message window put away
+    QTest::mouseDClick(w->ErrorPanel(), Qt::LeftButton);
+    w->SysMeld()->hide();
+
+    rig.configure(setWords(second));
+    QTRY_COMPARE_WITH_TIMEOUT(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM: ")).size(), 2, 3000);
+    QCOMPARE(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM: ")).last(), QStringLiteral(" ALARM:  ") + reported);
+    QCOMPARE(w->SysMeld()->Lines().last().color, SorvexColors::Red());
+    QVERIFY(w->SysMeld()->isVisible());
+    QVERIFY(w->ErrorPanel()->isVisible());
+    QCOMPARE(w->ErrorPanel()->text(), listed.join(QLatin1Char('\n')));
+    QVERIFY(w->AlarmLed()->isVisible());
+
+    // the first alarm goes, the second stays: nothing new to report, the list follows the words
+    TAlarmWords rest{second.System & ~first.System, second.Channel1 & ~first.Channel1,
+                     second.Channel2 & ~first.Channel2, second.Power & ~first.Power};
+    const int lines = w->SysMeld()->LineCount();
+    rig.configure(setWords(rest));
+    QTRY_COMPARE_WITH_TIMEOUT(w->ErrorPanel()->text(), listedAfterFirstGoes.join(QLatin1Char('\n')), 3000);
+    QCOMPARE(LineTexts(w->SysMeld()).mid(lines).filter(QStringLiteral(" ALARM: ")), QStringList());
+    QVERIFY(w->AlarmLed()->isVisible());
+
+    // and when it comes back, it is news again
+    rig.configure(setWords(second));
+    QTRY_COMPARE_WITH_TIMEOUT(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM: ")).size(), 3, 3000);
+    QCOMPARE(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM: ")).last(),
+             QStringLiteral(" ALARM: ") + firstList.join(QStringLiteral(", ")));
+    QCOMPARE(w->ErrorPanel()->text(), listed.join(QLatin1Char('\n')));
 }
 
 void TstShellMonitor::linkLossAndReconnect()

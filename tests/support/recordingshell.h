@@ -1,12 +1,14 @@
 // A stand-in for the main window that records what a device window asks of it.
 #pragma once
 
+#include "shell/qorform.h"
 #include "shell/shellinterface.h"
 #include "settings/settings.h"
 #include "settings/catalog.h"
 #include "link/command.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,11 @@ struct RecordedReport
 class RecordingShell : public IShell
 {
 public:
-    RecordingShell() { BuildProgramSettings(settings); }
+    RecordingShell()
+    {
+        BuildProgramSettings(settings);
+        realTimer.start();
+    }
 
     void QueueCommand(int sender, const QString &text, int tag) override
     {
@@ -48,9 +54,11 @@ public:
     void ReportMessage(const QString &text, bool alarm) override { reports.append({RecordedReport::Message, text, alarm, QColor()}); }
     void ReportColoredMessage(const QString &text, const QColor &color) override { reports.append({RecordedReport::Colored, text, false, color}); }
     void ReportInfo(const QString &text) override { reports.append({RecordedReport::Info, text, false, QColor(Qt::black)}); }
+    void ShowSystemMessages() override { ++showMessagesCount; }
     const TDeviceInfo &DeviceInfo() const override { return info; }
     TDeviceInfo &MutableDeviceInfo() override { return info; }
-    TSettings &Settings() override { return settings; }
+    TSettings &Settings() override { return unreadableSettings ? emptySettings : settings; }
+    qint64 ClockMs() const override { return realClock ? realTimer.elapsed() : clockMs; }
     bool ServiceMode() const override { return serviceMode; }
     void SetClientOpen(int clientId, bool open) override
     {
@@ -80,6 +88,12 @@ public:
             out << r.text;
         return out;
     }
+    // One tick of the main window: the clock moves on by the interval, then the window ticks.
+    void tick(TQorForm &window, unsigned ms = 50)
+    {
+        clockMs += ms;
+        window.TimerEvent(ms);
+    }
     void clear()
     {
         commands.clear();
@@ -88,6 +102,9 @@ public:
     }
 
     TSettings settings;
+    // With this set every value read or written raises, as from a damaged settings tree.
+    bool unreadableSettings = false;
+    TSettings emptySettings;
     TDeviceInfo info;
     QList<RecordedCommand> commands;
     QStringList refusedCommands; // refused by the last check, never queued
@@ -100,6 +117,11 @@ public:
     int blockCount = 0;
     int connectCount = 0;
     int showStateCount = 0;
+    int showMessagesCount = 0;
+    // The clock stands still unless a test moves it (tick, clockMs), or runs in real time.
+    qint64 clockMs = 0;
+    bool realClock = false;
+    QElapsedTimer realTimer;
     int pendingOrders = 0;
     TfRS232 *port = nullptr;
 };

@@ -41,6 +41,9 @@ public:
         sim.device().identity().firmware = version;
     }
 
+    // Against the simulated pump time runs as on the wire.
+    SimLinkShell() { realClock = true; }
+
     // Starts the simulator, opens the port on its pseudo-terminal and starts the worker. The
     // device then counts as online with the identity the simulator reports.
     bool start()

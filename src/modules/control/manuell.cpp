@@ -224,7 +224,7 @@ void TfManuell::buildUi()
     connect(tbPump, &TColorSlider::released, this, [this](int value) { pumpReleased(value); });
     connect(tbPump, &TColorSlider::userMoved, this, [this](int value) { ePumpInc->setText(QString::number(value)); });
     connect(btnStop, &QPushButton::clicked, this, [this] { FShell.QueueCommand(ClientId, QStringLiteral("SMW;0"), 0); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 }
 
 void TfManuell::retranslate()
@@ -279,7 +279,7 @@ void TfManuell::DoShow()
         ch.ePos->setEnabled(false);
     }
     SetOnOffLine(FShell.DeviceInfo().DeviceOnline);
-    FPollDueIn = 0;
+    FPollDue = FShell.ClockMs();
     tbPump->setMaximum(PumpMaximum);
 }
 
@@ -315,13 +315,13 @@ void TfManuell::updateSliderStates()
 
 void TfManuell::TimerEvent(unsigned interval)
 {
+    Q_UNUSED(interval);
     updateSliderStates();
-    FPollDueIn -= interval;
-    if (FPollDueIn < -PollPeriodMs)
-        FPollDueIn = -PollPeriodMs; // a long pause offline does not pile up polls
-    if (!FShell.DeviceInfo().DeviceOnline || FPollDueIn > 0)
+    // Measured on the clock, not by counting ticks: ticks come late under load.
+    const qint64 now = FShell.ClockMs();
+    if (!FShell.DeviceInfo().DeviceOnline || now < FPollDue)
         return;
-    FPollDueIn = PollPeriodMs;
+    FPollDue = now + PollPeriodMs;
     FShell.QueueCommand(ClientId, QStringLiteral("GMW"), 0);
     FShell.QueueCommand(ClientId, FShell.DeviceInfo().FirmwareMajor >= 2 ? QStringLiteral("GMG") : QStringLiteral("GMF"), 0);
     FShell.QueueCommand(ClientId, QStringLiteral("GMS;0"), 0);

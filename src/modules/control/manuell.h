@@ -88,7 +88,7 @@ private:
     void answerTCS(const QString &data);
 
     Channel FChannel[2];
-    qint64 FPollDueIn = 0; // milliseconds until the next poll
+    qint64 FPollDue = 0; // when the next poll is due, on the shell's monotonic clock
     bool FShownBefore = false;
 
     QGroupBox *gbPower = nullptr;

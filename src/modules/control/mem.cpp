@@ -156,12 +156,7 @@ TfMem::TfMem(IShell &shell, QWidget *parent)
     connect(btnRead, &QPushButton::clicked, this, &TfMem::btnReadClick);
     connect(btnWrite, &QPushButton::clicked, this, &TfMem::btnWriteClick);
     connect(btnClear, &QPushButton::clicked, lbLog, &QListWidget::clear);
-    connect(btnClose, &QPushButton::clicked, this, [this] {
-        if (QWidget *frame = frameWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(cbTarget, &QComboBox::currentIndexChanged, this, &TfMem::areaChanged);
     // Editing a field returns it to the normal background.
     for (QLineEdit *e : {eAddress, eWrite})

@@ -162,6 +162,7 @@ void TfRemote::DoShow()
     FLedCode[0] = FLedCode[1] = 0;
     SetOnOffLine(Shell().DeviceInfo().DeviceOnline);
     FBlinkPhase = false;
+    FClock = Shell().ClockMs();
     FBlinkDue = FDisplayDue = FLedDue = FClock;
     drawLeds();
 }
@@ -186,6 +187,7 @@ void TfRemote::SetOnOffLine(bool online)
     pal.setColor(QPalette::Window, online ? DisplayOnline : SorvexColors::Silver());
     panDisplay->setPalette(pal);
     if (online) {
+        FClock = Shell().ClockMs();
         FDisplayDue = FLedDue = FClock;
     } else {
         FLedCode[0] = FLedCode[1] = 0;
@@ -208,7 +210,9 @@ void TfRemote::drawLeds()
 
 void TfRemote::TimerEvent(unsigned interval)
 {
-    FClock += interval;
+    Q_UNUSED(interval);
+    // Measured on the clock, not by counting ticks: ticks come late under load.
+    FClock = Shell().ClockMs();
     if (FClock >= FBlinkDue) {
         FBlinkDue = FClock + BlinkMs;
         FBlinkPhase = !FBlinkPhase;

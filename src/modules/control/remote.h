@@ -61,7 +61,7 @@ private:
     int FLedCode[2] = {};
     bool FBlinkPhase = false;
     int FDisplayUpdates = 0;
-    // Milliseconds on the window's own clock, advanced by TimerEvent.
+    // Milliseconds on the shell's monotonic clock at the last tick.
     qint64 FClock = 0;
     qint64 FBlinkDue = 0;
     qint64 FDisplayDue = 0;

@@ -137,7 +137,7 @@ void TfEinstellung::buildUi()
     main->addWidget(sbStatus);
 
     connect(btnRefresh, &QPushButton::clicked, this, &TfEinstellung::btnRefreshClick);
-    connect(btnClose, &QPushButton::clicked, this, [this] { frameWidget()->close(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 }
 
 void TfEinstellung::buildSystemPage(QWidget *page)

@@ -201,42 +201,44 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
         {ePufferMin, QStringLiteral("ControlTest/BufferLimit"), true, 0, 1000},
     };
     for (const TEditRule &rule : FRules)
-        connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { validateEdit(rule); });
+        connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { Guarded([this, rule] { validateEdit(rule); }); });
     for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten}) {
         e->installEventFilter(this);
         // pasting is held to the characters the key filter lets through
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
     }
     connect(eLogdat, &QLineEdit::editingFinished, this,
-            [this] { Shell().Settings().SetStr(QStringLiteral("ControlTest/File"), eLogdat->text()); });
+            [this] { Guarded([this] { Shell().Settings().SetStr(QStringLiteral("ControlTest/File"), eLogdat->text()); }); });
     connect(cbASync, &QCheckBox::clicked, this, [this](bool on) {
-        Shell().Settings().SetBool(QStringLiteral("ControlTest/Async"), on);
-        FMachine.Config.Async = on;
+        Guarded([this, on] {
+            Shell().Settings().SetBool(QStringLiteral("ControlTest/Async"), on);
+            FMachine.Config.Async = on;
+        });
     });
 
     connect(btnStart, &QAbstractButton::clicked, this, [this] {
-        // the setting may come from an edited settings file: checked like the edit
-        const DeviceCommand command = DauertestPumpCommand(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue")));
-        if (!command.ok()) {
-            ShowStatusText(command.error(), true);
-            return;
-        }
-        Shell().QueueCommand(8, command.command(), 0);
+        Guarded([this] {
+            // the setting may come from an edited settings file: checked like the edit
+            const DeviceCommand command = DauertestPumpCommand(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue")));
+            if (!command.ok()) {
+                ShowStatusText(command.error(), true);
+                return;
+            }
+            Shell().QueueCommand(8, command.command(), 0);
+        });
     });
     connect(btnStop, &QAbstractButton::clicked, this, [this] { Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0); });
     connect(btnTeststart, &QPushButton::clicked, this, [this] {
-        readConfig();
-        FMachine.Start();
+        // a setting that cannot be read stops the start
+        Guarded([this] {
+            readConfig();
+            FMachine.Start();
+        });
         updateButtons();
     });
     connect(btnPause, &QPushButton::clicked, this, [this] { FMachine.Pause = !FMachine.Pause; });
     connect(btnAbbruch, &QPushButton::clicked, this, [this] { FMachine.Abort = true; });
-    connect(btnClose, &QPushButton::clicked, this, [this] {
-        if (QWidget *frame = frameWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 
     FMachine.Send = [this](const QString &cmd) { Shell().QueueCommand(8, cmd, 0); };
     FMachine.Log = [this](const QString &line) { logLine(line); };
@@ -251,7 +253,7 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     FMachine.MakeLogName = [this] { return makeLogName(); };
 
     retranslate();
-    fillFromSettings();
+    Guarded([this] { fillFromSettings(); });
     SetOnOffLine(false);
 }
 
@@ -432,6 +434,7 @@ void TfDauertest::DoShow()
     TQorForm::DoShow();
     for (TDauertestChannel &ch : FMachine.Channel)
         ch.PositionsKnown = false;
+    FClock = Shell().ClockMs();
     FPollDue = FClock;
     fillFromSettings();
     FMachine.Step = 0;
@@ -479,7 +482,9 @@ void TfDauertest::updateLamps()
 
 void TfDauertest::TimerEvent(unsigned interval)
 {
-    FClock += interval;
+    Q_UNUSED(interval);
+    // The test's waits are measured on the clock, not by counting ticks: ticks come late under load.
+    FClock = Shell().ClockMs();
     const bool online = Shell().DeviceInfo().DeviceOnline;
     if (online && FClock >= FPollDue) {
         FPollDue = FClock + 1000;

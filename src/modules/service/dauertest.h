@@ -71,6 +71,6 @@ private:
     QLabel *panTestStatus;
     QStatusBar *StatusBar1;
 
-    qint64 FClock = 0;
+    qint64 FClock = 0; // the shell's monotonic clock at the last tick
     qint64 FPollDue = 0;
 };

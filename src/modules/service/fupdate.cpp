@@ -203,7 +203,7 @@ void TfUpdate::btnCancelClick()
 
 void TfUpdate::btnCloseClick()
 {
-    close();
+    CloseWindow();
 }
 
 void TfUpdate::runStep()

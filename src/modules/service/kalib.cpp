@@ -145,7 +145,7 @@ void TfKalib::buildUi()
     root->addWidget(sbStatus);
 
     connect(btnReadData, &QPushButton::clicked, this, [this] { readAll(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 }
 
 QWidget *TfKalib::buildGeneralPage()
@@ -405,8 +405,9 @@ QWidget *TfKalib::buildFlowPage(int c)
     v->addWidget(lower);
     v->addStretch(1);
 
-    connect(fp.btnCalc, &QPushButton::clicked, this, [this, c] { calculate(c); });
-    connect(fp.btnSaveJust, &QPushButton::clicked, this, [this, c] { transfer(c); });
+    // both write the adjustment log into the folder of the settings
+    connect(fp.btnCalc, &QPushButton::clicked, this, [this, c] { Guarded([this, c] { calculate(c); }); });
+    connect(fp.btnSaveJust, &QPushButton::clicked, this, [this, c] { Guarded([this, c] { transfer(c); }); });
     return page;
 }
 

@@ -439,6 +439,7 @@ void TfService::ExportErrMem()
     }
     FShell.ReportMessage(QStringLiteral("----- ") + tr("Ende Fehlerspeicher") + QStringLiteral(" -----"), false);
     FShell.ReportMessage(tr("Fehlerspeicher exportiert"), false);
+    FShell.ShowSystemMessages();
 }
 
 void TfService::ExportCounters()
@@ -459,6 +460,7 @@ void TfService::ExportCounters()
     put(tr("Betriebsstunden Gesamt"), eBSZ_Gesamt->text());
     FShell.ReportMessage(QStringLiteral("----- ") + tr("Ende Zählerstände") + QStringLiteral(" -----"), false);
     FShell.ReportMessage(tr("Zählerstände exportiert"), false);
+    FShell.ShowSystemMessages();
 }
 
 void TfService::btnReadCountersClick()

@@ -93,19 +93,14 @@ Tftc::Tftc(IShell &shell, QWidget *parent)
     btnAuslesen->setVisible(service);
     btnKonfSpeichern->setVisible(service);
 
-    connect(btnLoad, &QPushButton::clicked, this, &Tftc::btnLoadClick);
-    connect(btnStart, &QPushButton::clicked, this, &Tftc::btnStartClick);
-    connect(btnSave, &QPushButton::clicked, this, &Tftc::btnSaveClick);
-    connect(btnClear, &QPushButton::clicked, this, &Tftc::btnClearClick);
-    connect(btnKonfLaden, &QPushButton::clicked, this, &Tftc::btnKonfLadenClick);
-    connect(btnAuslesen, &QPushButton::clicked, this, &Tftc::btnAuslesenClick);
-    connect(btnKonfSpeichern, &QPushButton::clicked, this, &Tftc::btnKonfSpeichernClick);
-    connect(btnClose, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    connect(btnLoad, &QPushButton::clicked, this, [this] { Guarded([this] { btnLoadClick(); }); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { Guarded([this] { btnStartClick(); }); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { Guarded([this] { btnSaveClick(); }); });
+    connect(btnClear, &QPushButton::clicked, this, [this] { Guarded([this] { btnClearClick(); }); });
+    connect(btnKonfLaden, &QPushButton::clicked, this, [this] { Guarded([this] { btnKonfLadenClick(); }); });
+    connect(btnAuslesen, &QPushButton::clicked, this, [this] { Guarded([this] { btnAuslesenClick(); }); });
+    connect(btnKonfSpeichern, &QPushButton::clicked, this, [this] { Guarded([this] { btnKonfSpeichernClick(); }); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(memK, &QPlainTextEdit::textChanged, this, [this] {
         if (!FUpdatingEditor && !FRunner.Running())
             syncLinesFromEditor();

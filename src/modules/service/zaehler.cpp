@@ -209,12 +209,7 @@ TfZaehler::TfZaehler(IShell &shell, QWidget *parent)
     connect(btnJustageSpeichern, &QPushButton::clicked, this, &TfZaehler::btnJustageSpeichernClick);
     connect(btnSetPerso, &QPushButton::clicked, this, &TfZaehler::btnSetPersoClick);
     connect(btnReadCounter, &QPushButton::clicked, this, &TfZaehler::btnReadCounterClick);
-    connect(btnClose, &QPushButton::clicked, this, [this] {
-        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
-            parentWidget()->close();
-        else
-            close();
-    });
+    connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 
     retranslate();
     SetOnOffLine(shell.DeviceInfo().DeviceOnline);

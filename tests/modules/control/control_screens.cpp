@@ -35,10 +35,10 @@ int main(int argc, char **argv)
             w.show();
             w.RXData(10, 1, QStringLiteral("TMN;Menu|;^ Start;  Programme;12:00;"));
             w.RXData(10, 1, QStringLiteral("TML;8;33;"));
-            w.TimerEvent(50);
+            shell.tick(w);
             w.grab().save(folder + QStringLiteral("/remote_phase%1%2.png").arg(int(w.BlinkPhase())).arg(suffix));
             for (int i = 0; i < 8; ++i)
-                w.TimerEvent(50);
+                shell.tick(w);
             w.grab().save(folder + QStringLiteral("/remote_phase%1%2.png").arg(int(w.BlinkPhase())).arg(suffix));
             shell.info.DeviceOnline = false;
             w.SetOnOffLine(false);
@@ -85,12 +85,12 @@ int main(int argc, char **argv)
             w.RXData(10, 0, QStringLiteral("TMA;0;150;150;540;"));
             w.findChild<QPushButton *>(QStringLiteral("btnTeststart"))->click();
             for (int i = 0; i < 4; ++i)
-                w.TimerEvent(50);
+                shell.tick(w);
             w.RXData(10, 0, QStringLiteral("TMS;0;812;"));
             w.RXData(10, 1, QStringLiteral("TMS;1;500;"));
             w.RXData(10, 0, QStringLiteral("TMF;1090;0;100;150;0;0;0;0;"));
             for (int i = 0; i < 10; ++i)
-                w.TimerEvent(50);
+                shell.tick(w);
             w.grab().save(folder + QStringLiteral("/dauertest%1.png").arg(suffix));
         }
     }

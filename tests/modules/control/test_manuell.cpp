@@ -36,7 +36,7 @@ struct Rig
     void range(int c, int min, int max)
     {
         w->RXData(10, 0, QStringLiteral("TCS;%1;%2;%3;").arg(c).arg(min).arg(max));
-        w->TimerEvent(50);
+        shell.tick(*w);
     }
     QPoint handleAt(TColorSlider *s, int value) { return QPoint(s->pixelForValue(value), s->height() / 2); }
 };
@@ -69,11 +69,13 @@ private slots:
 void TestManuell::pollEverySixTenths_data()
 {
     QTest::addColumn<int>("firmwareMajor");
-    QTest::addColumn<int>("tick");
+    QTest::addColumn<int>("tick"); // milliseconds on the clock from one tick to the next
     QTest::addColumn<QString>("flowCommand");
     QTest::newRow("firmware 2, 50 ms ticks") << 2 << 50 << "GMG";
     QTest::newRow("firmware 1, 50 ms ticks") << 1 << 50 << "GMF";
     QTest::newRow("firmware 3, 70 ms ticks") << 3 << 70 << "GMG";
+    // a loaded machine: every tick still says 50 ms, but 200 ms have passed
+    QTest::newRow("firmware 2, ticks 200 ms apart") << 2 << 200 << "GMG";
 }
 
 void TestManuell::pollEverySixTenths()
@@ -88,7 +90,8 @@ void TestManuell::pollEverySixTenths()
     QList<int> pollTimes;
     for (int t = tick; t <= total; t += tick) {
         const int before = rig.shell.commands.size();
-        rig.w->TimerEvent(unsigned(tick));
+        rig.shell.clockMs += tick;
+        rig.w->TimerEvent(50);
         if (rig.shell.commands.size() > before) {
             pollTimes << t;
             const QList<RecordedCommand> batch = rig.shell.commands.mid(before);
@@ -111,7 +114,7 @@ void TestManuell::pollEverySixTenths()
     rig.shell.info.DeviceOnline = false;
     rig.shell.clear();
     for (int t = 0; t < 2000; t += tick)
-        rig.w->TimerEvent(unsigned(tick));
+        rig.shell.tick(*rig.w, unsigned(tick));
     QVERIFY(rig.shell.commands.isEmpty());
 }
 
@@ -130,7 +133,7 @@ void TestManuell::onlineAsksForRanges()
     rig.shell.clear();
     rig.w->SetOnOffLine(true);
     QCOMPARE(rig.shell.commandTexts(), (QStringList{"GCS;0", "GCS;1"}));
-    rig.w->TimerEvent(50);
+    rig.shell.tick(*rig.w);
     QVERIFY(!rig.servo(0)->isEnabled());
     QCOMPARE(rig.servo(0)->handleColor(), SorvexColors::Red());
     QCOMPARE(rig.text("eServoMin0"), QStringLiteral("?"));
@@ -327,7 +330,7 @@ void TestManuell::missingMaximumIsReported()
 {
     Rig rig;
     rig.w->RXData(10, 0, QStringLiteral("TCS;1;300;"));
-    rig.w->TimerEvent(50);
+    rig.shell.tick(*rig.w);
     QCOMPARE(rig.shell.reports.size(), 1);
     QCOMPARE(rig.shell.reports[0].kind, RecordedReport::Colored);
     QCOMPARE(rig.shell.reports[0].text, QStringLiteral("TCS: Ungültiger Max-Wert Kanal 1"));
@@ -336,7 +339,7 @@ void TestManuell::missingMaximumIsReported()
     QVERIFY(!rig.w->RangeKnown(1));
 
     rig.w->RXData(10, 0, QStringLiteral("TCS;0;200;x;"));
-    rig.w->TimerEvent(50);
+    rig.shell.tick(*rig.w);
     QCOMPARE(rig.shell.reports.size(), 2);
     QCOMPARE(rig.shell.reports[1].text, QStringLiteral("TCS: Ungültiger Max-Wert Kanal 0"));
     QVERIFY(!rig.servo(0)->isEnabled());

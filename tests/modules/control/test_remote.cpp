@@ -46,6 +46,7 @@ private slots:
     void unknownCodeKeepsLed();
     void keys_data();
     void keys();
+    void pollIntervals_data();
     void pollIntervals();
     void offline();
 };
@@ -124,7 +125,7 @@ void TestRemote::ledCodes()
     int toggles = 0;
     bool lastPhase = f.window.BlinkPhase();
     for (int t = 0; t < 2000; t += 50) {
-        f.window.TimerEvent(50);
+        f.shell.tick(f.window);
         if (f.window.BlinkPhase() != lastPhase) {
             ++toggles;
             lastPhase = f.window.BlinkPhase();
@@ -140,7 +141,7 @@ void TestRemote::unknownCodeKeepsLed()
 {
     Fixture f;
     f.window.RXData(10, 1, QStringLiteral("TML;8;33;"));
-    f.window.TimerEvent(50); // first toggle draws the codes
+    f.shell.tick(f.window); // first toggle draws the codes
     const bool phase = f.window.BlinkPhase();
     QCOMPARE(f.shown(1), phase ? Red : QColor());
     QCOMPARE(f.shown(2), phase ? Green : Orange);
@@ -149,7 +150,7 @@ void TestRemote::unknownCodeKeepsLed()
     QCOMPARE(f.window.LedCode(1), 33);
     const QColor frozen = f.shown(1);
     for (int t = 0; t < 1000; t += 50)
-        f.window.TimerEvent(50);
+        f.shell.tick(f.window);
     QCOMPARE(f.shown(1), frozen);
     QCOMPARE(f.shown(2), f.window.BlinkPhase() ? Green : Orange);
     // A non-numeric field keeps the old code.
@@ -184,14 +185,24 @@ void TestRemote::keys()
     QCOMPARE(f.shell.commands.at(0).sender, 11);
 }
 
+void TestRemote::pollIntervals_data()
+{
+    QTest::addColumn<int>("tick"); // milliseconds on the clock from one tick to the next
+    QTest::newRow("50 ms ticks") << 50;
+    // a loaded machine: every tick still says 50 ms, but 120 ms have passed
+    QTest::newRow("ticks 120 ms apart") << 120;
+}
+
 void TestRemote::pollIntervals()
 {
+    QFETCH(int, tick);
     Fixture f;
     f.shell.clear();
-    // Record at which tick each poll goes out, over 5 s of 50 ms ticks.
+    // Record at which time each poll goes out, over 5 s of ticks.
     QList<int> gmn, gml;
-    for (int t = 50; t <= 5000; t += 50) {
+    for (int t = tick; t <= 5000; t += tick) {
         const int before = f.shell.commands.size();
+        f.shell.clockMs += tick;
         f.window.TimerEvent(50);
         for (int i = before; i < f.shell.commands.size(); ++i) {
             QCOMPARE(f.shell.commands.at(i).sender, 11);
@@ -202,22 +213,25 @@ void TestRemote::pollIntervals()
                 gml << t;
         }
     }
-    // Both polls start at once, then every 500 ms and every 830 ms (rounded up to the tick).
-    QCOMPARE(gmn.first(), 50);
-    QCOMPARE(gml.first(), 50);
+    // Both polls start at once, then every 500 ms and every 830 ms on the clock (rounded up to
+    // the tick), however long the ticks are late.
+    const int gmnGap = (TfRemote::DisplayPollMs + tick - 1) / tick * tick;
+    const int gmlGap = (TfRemote::LedPollMs + tick - 1) / tick * tick;
+    QCOMPARE(gmn.first(), tick);
+    QCOMPARE(gml.first(), tick);
     for (int i = 1; i < gmn.size(); ++i)
-        QCOMPARE(gmn.at(i) - gmn.at(i - 1), 500);
+        QCOMPARE(gmn.at(i) - gmn.at(i - 1), gmnGap);
     for (int i = 1; i < gml.size(); ++i)
-        QCOMPARE(gml.at(i) - gml.at(i - 1), 850);
-    QCOMPARE(gmn.size(), 10);
-    QCOMPARE(gml.size(), 6);
+        QCOMPARE(gml.at(i) - gml.at(i - 1), gmlGap);
+    QCOMPARE(gmn.size(), 1 + (5000 - tick) / gmnGap);
+    QCOMPARE(gml.size(), 1 + (5000 - tick) / gmlGap);
 }
 
 void TestRemote::offline()
 {
     Fixture f;
     f.window.RXData(10, 1, QStringLiteral("TML;2;1;"));
-    f.window.TimerEvent(50);
+    f.shell.tick(f.window);
     QVERIFY(f.led(1)->isLit());
     QCOMPARE(f.window.DisplayBackground(), QColor(205, 251, 254));
     f.shell.info.DeviceOnline = false;
@@ -233,13 +247,13 @@ void TestRemote::offline()
     }
     // Offline: no key goes out and no poll either; the LEDs stay dark through blink toggles.
     for (int t = 0; t < 2000; t += 50)
-        f.window.TimerEvent(50);
+        f.shell.tick(f.window);
     QVERIFY(f.shell.commands.isEmpty());
     QVERIFY(!f.led(1)->isLit());
     // Back online the polls start at once.
     f.shell.info.DeviceOnline = true;
     f.window.SetOnOffLine(true);
-    f.window.TimerEvent(50);
+    f.shell.tick(f.window);
     QCOMPARE(f.shell.commandTexts(), (QStringList{QStringLiteral("GMN"), QStringLiteral("GML")}));
     QVERIFY(f.window.findChild<TRoundButton *>(QStringLiteral("btnSetup"))->isEnabled());
 }

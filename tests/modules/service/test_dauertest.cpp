@@ -79,6 +79,7 @@ struct Fixture
     Device device;
     std::unique_ptr<TfDauertest> window;
     int served = 0;
+    int clockStep = 50; // milliseconds on the clock from one tick to the next
 
     Fixture(int cycles, bool async, const QString &file = QStringLiteral("run"), const Device &model = Device())
         : device(model)
@@ -111,6 +112,7 @@ struct Fixture
     void tick(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
+            shell.clockMs += clockStep;
             window->TimerEvent(50);
             serve();
         }
@@ -121,7 +123,7 @@ struct Fixture
     bool runToEnd(int maxMs = 120000)
     {
         click("btnTeststart");
-        for (int t = 0; t < maxMs; t += 50) {
+        for (int t = 0; t < maxMs; t += clockStep) {
             tick();
             if (window->Machine().Step == 0)
                 return true;
@@ -187,6 +189,7 @@ private slots:
     void startNeedsKnownPositions();
     void pumpSetValueFromSettings_data();
     void pumpSetValueFromSettings();
+    void waitsOnTheClock();
 };
 
 void TestDauertest::positionsRead()
@@ -535,6 +538,26 @@ void TestDauertest::pumpSetValueFromSettings()
             QVERIFY2(!c.startsWith(QLatin1String("SMS")) && !c.startsWith(QLatin1String("SMW")), qPrintable(c));
         QCOMPARE(f.window->StatusText(), QStringLiteral("Test nicht gestartet: ") + refusal);
     }
+}
+
+// The waits of the test are measured on the clock: ticks that come late under load (each still
+// saying 50 ms) neither stretch nor shorten them.
+void TestDauertest::waitsOnTheClock()
+{
+    const int steps[2] = {50, 250};
+    qint64 took[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Fixture f(2, false, QStringLiteral("clock%1").arg(i));
+        f.clockStep = steps[i];
+        const qint64 start = f.shell.clockMs;
+        QVERIFY(f.runToEnd());
+        QCOMPARE(f.panelText(), QStringLiteral("Testende erreicht"));
+        QCOMPARE(f.dataLines().size(), 2);
+        took[i] = f.shell.clockMs - start;
+    }
+    // the same waits, give or take a late tick at the end of each
+    QVERIFY2(took[1] > took[0] / 2 && took[1] < took[0] * 3 / 2,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(took[1]).arg(took[0])));
 }
 
 QTEST_MAIN(TestDauertest)

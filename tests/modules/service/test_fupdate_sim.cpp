@@ -11,12 +11,14 @@
 #include "families/loader.h"
 #include "test_fupdate_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UpdateTest;
 
@@ -42,6 +44,14 @@ protected:
     void ShowWarning(const QString &) override {}
     void ShowRefusal(const QString &) override {}
     bool AdjustmentWarningAccepted() override { return true; }
+    bool RunSettingsDialog() override
+    {
+        ++settingsDialogs;
+        return true; // the operator saved
+    }
+
+public:
+    int settingsDialogs = 0;
 };
 
 QRegularExpression FinishedPattern()
@@ -395,6 +405,68 @@ private slots:
         QCOMPARE(seen().finishCount, 0);
         QTRY_VERIFY_WITH_TIMEOUT(FServer.isPlugged(), 5000);
         verifyCleanEnd();
+    }
+
+    void operatorActionsDuringTheTransfer_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("settings dialog saved") << QStringLiteral("actProgramSettings");
+        QTest::newRow("port search asked for") << QStringLiteral("actPortSearch");
+    }
+
+    // While the loader owns the port, the operator saves the program settings or asks for a port
+    // search: neither may close, reopen or probe the port, and the upgrade completes as if nothing
+    // had happened. The actions are disabled until the upgrade gives the link back.
+    void operatorActionsDuringTheTransfer()
+    {
+        QFETCH(QString, action);
+
+        const QByteArray data = HexWriter::Pattern(0xC000, 41);
+        const QString file = writeFirmware(data, QStringLiteral("actions.hex"));
+        locked([&] { dev().faults().paced = true; });
+        const QString portBefore = FMain->ConfiguredPortName();
+        const int dialogsBefore = FMain->settingsDialogs;
+        QVERIFY(FMain->Action(action)->isEnabled());
+
+        bool done = false, enabledDuring = true, blockedAfter = false;
+        auto conn = connect(Progress(*FWin), &QProgressBar::valueChanged, this, [&](int v) {
+            if (v < 20 || done)
+                return;
+            done = true;
+            // as the operator's click arrives: from the event loop, between two blocks
+            QTimer::singleShot(0, FMain, [&] {
+                enabledDuring = FMain->Action(action)->isEnabled();
+                FMain->Action(action)->trigger();
+                // what the action runs, reached some other way
+                if (action == QLatin1String("actProgramSettings"))
+                    FMain->ApplySettings(false);
+                else
+                    FMain->StartPortSearch();
+                blockedAfter = FMain->LinkBlocked();
+            });
+        });
+        const bool ended = runUpgrade(file, 60000);
+        disconnect(conn);
+        QVERIFY(ended);
+        QVERIFY(done);
+        QVERIFY(!enabledDuring);
+        QVERIFY(blockedAfter);
+        QCOMPARE(FMain->settingsDialogs, dialogsBefore);
+
+        const QList<UpdateLine> lines = Lines(*FWin);
+        for (const auto &l : lines)
+            QVERIFY2(l.color != SorvexColors::Red(), qPrintable(l.text));
+        QVERIFY2(FinishedPattern().match(lines.last().text).hasMatch(), qPrintable(lines.last().text));
+        QTRY_COMPARE_WITH_TIMEOUT(seen().finishCount, 1, 2000);
+        const Seen s = seen();
+        QVERIFY(s.image == ImageOf(data));
+        QCOMPARE(s.sessions, 1);
+        QVERIFY2(s.stray.isEmpty() || s.stray == "\n", s.stray.toHex().constData());
+        verifyCleanEnd();
+        // the link is given back whole: the same port, the actions usable again, the pump online
+        QCOMPARE(FMain->ConfiguredPortName(), portBefore);
+        QVERIFY(FMain->Action(action)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(FMain->DeviceInfo().DeviceOnline, 10000);
     }
 
     void pollsAroundTheAnnouncement_data()

@@ -237,6 +237,7 @@ private slots:
         shell.info.FirmwareText = "2.4.1";
         TfService w(shell);
         w.ClearErrMem();
+        QCOMPARE(shell.showMessagesCount, 0);
         QCOMPARE(shell.commands.size(), 1);
         QCOMPARE(shell.commands[0].text, QString::fromLatin1(TfService::ClearErrMemCommand));
         QCOMPARE(shell.commands[0].tag, 0);
@@ -251,6 +252,7 @@ private slots:
         QCOMPARE(shell.reports.value(2).color, SorvexColors::Red());
         QCOMPARE(shell.reports.value(3).color, SorvexColors::Green());
         QCOMPARE(texts.mid(4), (QStringList{"----- Ende Fehlerspeicher -----", "Fehlerspeicher exportiert"}));
+        QCOMPARE(shell.showMessagesCount, 1); // the message window is shown with the export
         shell.clear();
         w.RXData(10, 0, "TIV;0;5;");
         w.RXData(10, 1, "TIV;1;7;");
@@ -263,6 +265,7 @@ private slots:
         QVERIFY(texts.contains("Volumen Gesamt: 12"));
         QVERIFY(texts.contains("Betriebsstunden Klasse 3: "));
         QCOMPARE(texts.last(), QStringLiteral("Zählerstände exportiert"));
+        QCOMPARE(shell.showMessagesCount, 2);
     }
 };
 
