@@ -624,11 +624,9 @@ void TfEinstellung::queue(const QString &text, int tag)
     FShell.QueueCommand(ClientId, text, tag);
 }
 
-void TfEinstellung::showEvent(QShowEvent *event)
+void TfEinstellung::DoShow()
 {
-    TQorForm::showEvent(event);
-    if (event->spontaneous())
-        return;
+    TQorForm::DoShow();
     NextReadTime = 0;
     clearPresets();
     pcMain->setCurrentIndex(0);
