@@ -210,9 +210,14 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     });
 
     connect(btnStart, &QAbstractButton::clicked, this, [this] {
-        Shell().QueueCommand(8, QStringLiteral("SMW;%1").arg(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"))), 0);
+        const int value = Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"));
+        Shell().QueueCommand(8, QStringLiteral("SMW;%1").arg(value), 0);
+        FMachine.PumpValueSent = value;
     });
-    connect(btnStop, &QAbstractButton::clicked, this, [this] { Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0); });
+    connect(btnStop, &QAbstractButton::clicked, this, [this] {
+        Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0);
+        FMachine.PumpValueSent = 0;
+    });
     connect(btnTeststart, &QPushButton::clicked, this, [this] {
         readConfig();
         FMachine.Start();
@@ -345,11 +350,13 @@ bool TfDauertest::validateEdit(const TEditRule &rule)
             return refuse(tr("Wert muss kleiner oder gleich %1 sein").arg(qlonglong(rule.max)));
         Shell().Settings().SetInt(rule.path, int(v));
         rule.edit->setText(QString::number(v));
-        if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline)
+        if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline) {
             Shell().QueueCommand(8, QStringLiteral("SMW;%1").arg(v), 0);
+            FMachine.PumpValueSent = int(v);
+        }
     }
-    if (!FMachine.Running() && FMachine.Step == 0)
-        readConfig();
+    // a value accepted during a run is the one in force from now on
+    readConfig();
     return true;
 }
 
