@@ -1552,6 +1552,10 @@ Continue?</translation>
         <translation>Data are not deleted</translation>
     </message>
     <message>
+        <source>Speichern abgebrochen - es wurde nichts gespeichert.</source>
+        <translation>Save cancelled - nothing was saved.</translation>
+    </message>
+    <message>
         <source>Die Daten konnten nicht gelöscht werden!
 Benutzen Sie die Löschfunktion in den Einstellungen
 an der Pumpe</source>
@@ -2665,6 +2669,10 @@ Error message:</translation>
     <message>
         <source>Daten in EXCEL-Datei %1 gespeichert.</source>
         <translation>Data saved in EXCEL file %1.</translation>
+    </message>
+    <message>
+        <source>Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht ausgeführt; sie laufen, wenn die Datei in einem Tabellenprogramm geöffnet wird, das Makros ausführt.</source>
+        <translation>Data saved in EXCEL file %1. The template&apos;s macros were not run; they run when the file is opened in a spreadsheet program that runs macros.</translation>
     </message>
     <message>
         <source>Nr.</source>

@@ -212,8 +212,12 @@ void TQorForm::DoClose()
 void TQorForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!FShownOnce) {
+    // Only opening the window runs its showing steps: the first show, or a show after a close.
+    // Maximising, restoring or un-minimising a sub-window hides and shows its widget too, and
+    // must not reset what the operator has in it.
+    if (!FShownOnce || FClosed) {
         FShownOnce = true;
+        FClosed = false;
         Guarded([this] { DoShow(); });
     }
 }

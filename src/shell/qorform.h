@@ -58,7 +58,9 @@ public:
     bool Guarded(const std::function<void()> &action);
 
 protected:
-    // Read the stored position (when ClientID >= 0) and mark the client open.
+    // Read the stored position (when ClientID >= 0) and mark the client open. Runs when the
+    // window opens (first show, or a show after a close), never when its sub-window is
+    // maximised, restored or un-minimised: a window's own showing steps belong here.
     virtual void DoShow();
     // Store the position and mark the client closed.
     virtual void DoClose();

@@ -168,8 +168,11 @@ void TfSysMeld::scrollToEnd()
 
 void TfSysMeld::showEvent(QShowEvent *event)
 {
-    // shown and hidden many times: the position is read at every show, stored at every close
+    // shown and hidden many times: the position is read at every show, stored at every close;
+    // restoring the minimised window (a show from the window system) keeps where it is now
     QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
     DoShow();
     scrollToEnd();
 }

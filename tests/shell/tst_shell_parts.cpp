@@ -190,6 +190,7 @@ private slots:
     void systemMessageLimit_data();
     void systemMessageLimit();
     void systemMessageLine();
+    void systemMessagesRestoredInPlace();
     void rtfRoundTrip_data();
     void rtfRoundTrip();
     void saveSystemMessages();
@@ -419,6 +420,34 @@ void TstShellParts::systemMessageLine()
     w.AddSystemMessage(QStringLiteral("wieder"), Qt::red, false);
     QVERIFY(w.isVisible());
     QCOMPARE(w.LineCount(), 1);
+}
+
+// The message window reads its stored place each time it is shown again, but restoring it from
+// the task bar is not showing it again: it stays where the operator put it.
+void TstShellParts::systemMessagesRestoredInPlace()
+{
+    RecordingShell shell;
+    shell.settings.SetInt(QStringLiteral("WinPos/Client_4/Top"), 50);
+    shell.settings.SetInt(QStringLiteral("WinPos/Client_4/Left"), 60);
+    TfSysMeld w(shell);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.pos(), QPoint(60, 50));
+    w.move(300, 200);
+    QTRY_COMPARE(w.pos(), QPoint(300, 200));
+    w.showMinimized();
+    QTRY_VERIFY(w.isMinimized());
+    w.showNormal();
+    QTRY_VERIFY(!w.isMinimized());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.pos(), QPoint(300, 200));
+
+    // closed and shown again: the place stored at the close
+    w.close();
+    QVERIFY(w.isHidden());
+    w.show();
+    QTRY_COMPARE(w.pos(), QPoint(300, 200));
+    QCOMPARE(shell.settings.GetInt(QStringLiteral("WinPos/Client_4/Left")), 300);
 }
 
 void TstShellParts::rtfRoundTrip_data()

@@ -638,11 +638,9 @@ bool TfEinstellung::queue(const DeviceCommand &command, int tag)
     return true;
 }
 
-void TfEinstellung::showEvent(QShowEvent *event)
+void TfEinstellung::DoShow()
 {
-    TQorForm::showEvent(event);
-    if (event->spontaneous())
-        return;
+    TQorForm::DoShow();
     NextReadTime = 0;
     clearPresets();
     pcMain->setCurrentIndex(0);
@@ -681,8 +679,14 @@ void TfEinstellung::SetOnOffLine(bool isOnline)
     btnRefTemp->setEnabled(has24 && isOnline);
     lblRefTempFirmware->setVisible(!has24);
 
-    if (!isOnline)
+    if (!isOnline) {
         lampClimate->setLit(false);
+        // An option write still due belongs to the pump that was there: the next pump to come
+        // online must not get these bits, and its own arrive with its first read.
+        FSetupPending = false;
+        SetupDueTime = 0;
+        FSetupLoaded = false;
+    }
 }
 
 void TfEinstellung::updateExportButton()

@@ -110,7 +110,7 @@ public slots:
     bool eDelayExit(int channel);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void DoShow() override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

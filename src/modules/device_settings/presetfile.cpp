@@ -101,6 +101,10 @@ bool WritePresetFile(const QString &fileName, const TPreSetList &presets, QChar 
     TIniFile ini(fileName);
     for (int i = 0; i < presets.size(); ++i) {
         const TPreSet &p = presets.at(i);
+        // a place kept free for a program the pump has not reported: nothing to export, and
+        // importing it would overwrite that program with an empty one
+        if (p.ilfdNr != i + 1)
+            continue;
         const QString section = PresetSectionName(i + 1);
         ini.writeString(section, QStringLiteral("name"), p.strBez);
         ini.writeInteger(section, QStringLiteral("voltype"), p.iVolType);

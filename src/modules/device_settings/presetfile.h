@@ -26,8 +26,8 @@ QString FormatPresetFileNumber(float value, QChar decimalSeparator);
 // False when neither works.
 bool ParsePresetFileNumber(const QString &text, QChar decimalSeparator, double &value);
 
-// Writes one section per element of presets (number = position + 1), keeping other content
-// of an existing file. False with the reason when the file cannot be written.
+// Writes one section per program the pump reported (number = position + 1; the empty places
+// kept for programs not reported are left out), keeping other content of an existing file. False with the reason when the file cannot be written.
 bool WritePresetFile(const QString &fileName, const TPreSetList &presets, QChar decimalSeparator,
                      QString &error);
 

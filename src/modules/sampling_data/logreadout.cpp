@@ -34,6 +34,39 @@ QString TLogReadout::LogLoadRefusal() const
     return QString();
 }
 
+void TLogReadout::takeRecord(int index)
+{
+    FRecords[index].aSL.clear();
+    FSourceIndex = index;
+    FOwn.clear();
+    if (index > 0)
+        FOwn.append(FRecords.at(index - 1));
+    FOwn.append(FRecords.at(index));
+}
+
+T_SAMPLEDATA *TLogReadout::readRecord()
+{
+    return FOwn.isEmpty() ? nullptr : &FOwn.last();
+}
+
+const T_SAMPLEDATA *TLogReadout::readRecord() const
+{
+    return FOwn.isEmpty() ? nullptr : &FOwn.last();
+}
+
+T_SAMPLEDATA *TLogReadout::windowRecord()
+{
+    const T_SAMPLEDATA *own = readRecord();
+    if (!own || FSourceIndex < 0 || FSourceIndex >= FRecords.size())
+        return nullptr;
+    T_SAMPLEDATA &rec = FRecords[FSourceIndex];
+    // a new record read-out may have replaced the list meanwhile
+    if (rec.uiNummer != own->uiNummer || rec.uiLogStartAddress != own->uiLogStartAddress
+        || rec.aSL.size() != own->aSL.size())
+        return nullptr;
+    return &rec;
+}
+
 QString TLogReadout::StartLogRead()
 {
     if (LogRecordIndex < 0 || LogRecordIndex >= FRecords.size())
@@ -42,8 +75,8 @@ QString TLogReadout::StartLogRead()
     ReadingLog = true;
     FullLogRead = false;
     FExporting = false;
-    T_SAMPLEDATA &rec = FRecords[LogRecordIndex];
-    rec.aSL.clear();
+    takeRecord(LogRecordIndex);
+    const T_SAMPLEDATA &rec = *readRecord();
     CurrentIndex = rec.uiLogStartAddress;
     LastLogAddress = rec.uiLogStartAddress + rec.uiLogCount - 1;
     FProgressMaximum = rec.uiLogCount;
@@ -63,7 +96,7 @@ QString TLogReadout::StartFullLogRead()
     else
         FRecords.resize(1);
     LogRecordIndex = 0;
-    FRecords[0].aSL.clear();
+    takeRecord(0);
     CurrentIndex = 0;
     LastLogAddress = (FInfo.LargeMemory ? LargeLogSize : SmallLogSize) - 1;
     FProgressMaximum = LastLogAddress;
@@ -87,9 +120,8 @@ void TLogReadout::queueCurrent()
 
 int TLogReadout::ProgressPosition() const
 {
-    if (LogRecordIndex < 0 || LogRecordIndex >= FRecords.size())
-        return 0;
-    return int(FRecords[LogRecordIndex].aSL.size());
+    const T_SAMPLEDATA *own = readRecord();
+    return own ? int(own->aSL.size()) : 0;
 }
 
 void TLogReadout::storeEntry(T_SAMPLELOG &entry, const QString &data, bool tdn)
@@ -126,13 +158,15 @@ TLogStep TLogReadout::RXData(int status, int tag, const QString &data)
     const bool tdn = code == QLatin1String("TDN");
     if (status != 10 || (!tdn && code != QLatin1String("TDL")))
         return step;
-    if (!ReadingLog || FExporting || LogRecordIndex < 0 || LogRecordIndex >= FRecords.size())
+    if (!ReadingLog || FExporting || !readRecord())
         return step;
     step.handled = true;
     LastError.clear();
     T_SAMPLELOG entry;
     storeEntry(entry, data, tdn);
-    FRecords[LogRecordIndex].aSL.append(entry);
+    if (T_SAMPLEDATA *shown = windowRecord())
+        shown->aSL.append(entry);
+    readRecord()->aSL.append(entry);
 
     if (CurrentIndex < LastLogAddress) {
         ++CurrentIndex;
@@ -188,6 +222,9 @@ TLogFinish TLogReadout::FinishLogRead(int how)
     f.noData = f.count == 0;
     f.askExport = f.count > 0 && f.how != TLogFinish::Complete;
     f.exportNow = f.count > 0 && f.how == TLogFinish::Complete;
+    f.records = FOwn;
+    f.recordIndex = int(FOwn.size()) - 1;
+    f.fullLogRead = FullLogRead;
     return f;
 }
 

@@ -26,6 +26,11 @@ struct TLogFinish
     bool noData = false;     // nothing read: show NoDataText() as an alarm, no export
     bool askExport = false;  // incomplete: ask IncompleteQuestion(); export on Yes
     bool exportNow = false;  // complete with entries: export at once
+    // What the read-out read, for the export: the record with its entries and, before it, the
+    // next newer record (which bounds the record's channels), as they were when it started.
+    QList<T_SAMPLEDATA> records;
+    int recordIndex = -1;    // of the record read in records
+    bool fullLogRead = false;
 };
 
 // Result of one answer.
@@ -56,7 +61,10 @@ public:
     // Why the log of LogRecordIndex cannot be loaded now (an alarm text), or empty.
     QString LogLoadRefusal() const;
 
-    // Starts reading the entries of LogRecordIndex; returns the status text to show.
+    // Starts reading the entries of LogRecordIndex; returns the status text to show. The
+    // read-out takes its own copy of the record: what the window does until it ends (another
+    // row, a new list after a language switch, the offered index reset) does not reach it.
+    // Entries read also go into the window's record while that is still the same record.
     QString StartLogRead();
     // Starts reading the whole log memory into the first record (service mode).
     QString StartFullLogRead();
@@ -82,7 +90,8 @@ public:
     static QString IncompleteQuestion();
     static QString NoDataText();
 
-    // Window state of the log read-out.
+    // Window state of the log read-out. LogRecordIndex is the record offered for reading; the
+    // running read-out keeps its own (ReadRecordIndex).
     int LogRecordIndex = -1;
     bool ReadingLog = false;
     bool FullLogRead = false;
@@ -92,8 +101,15 @@ public:
     bool NoData = false;
     QString LastError;
 
+    // Index into the window's records of the record the running (or last) read-out started on.
+    int ReadRecordIndex() const { return FSourceIndex; }
+
 private:
     void queueCurrent();
+    void takeRecord(int index);
+    T_SAMPLEDATA *readRecord();
+    const T_SAMPLEDATA *readRecord() const;
+    T_SAMPLEDATA *windowRecord();
     static void storeEntry(T_SAMPLELOG &entry, const QString &data, bool tdn);
 
     QList<T_SAMPLEDATA> &FRecords;
@@ -101,4 +117,7 @@ private:
     QueueFunction FQueue;
     int FProgressMaximum = 0;
     bool FExporting = false;
+    // the read-out's own record (last) and the next newer one before it, when there is one
+    QList<T_SAMPLEDATA> FOwn;
+    int FSourceIndex = -1;
 };

@@ -485,6 +485,8 @@ void TfProbedaten::FillRecordList()
             lvRecords->setColumnWidth(c, need);
     }
     lvRecords->setUpdatesEnabled(true);
+    // the rows are new and none is selected: the details of the old selection go with it
+    ClearDetails();
 }
 
 QList<int> TfProbedaten::CheckedRecordIndexes() const
@@ -670,8 +672,9 @@ bool TfProbedaten::OpenInDesktop(const QString &fileName)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-void TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension)
+TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension)
 {
+    TSaveResult result = TSaveResult::Cancelled;
     if (rows > 0) {
         const QString proposed = ProposedFileName(SettingText(QStringLiteral("SamplingData/Output")),
                                                   QDateTime::currentDateTime())
@@ -688,11 +691,18 @@ void TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &o
                 else
                     Shell().ReportInfo(m.text);
             }
+            result = outcome.saved ? TSaveResult::Saved : TSaveResult::Failed;
             if (outcome.saved)
                 OfferToOpen(outcome.fileName);
         }
     }
     book.close();
+    if (result == TSaveResult::Cancelled) {
+        const QString text = tr("Speichern abgebrochen - es wurde nichts gespeichert.");
+        ShowStatusText(text);
+        Shell().ReportInfo(text);
+    }
+    return result;
 }
 
 void TfProbedaten::btnExcelClick()
@@ -742,11 +752,13 @@ void TfProbedaten::btnExcelClick()
         advance();
     }
     const bool aborted = FExportAbort;
-    FinishExcel(book, sheetRow - 1, outputExtension);
-    if (aborted)
-        ShowStatusText(tr("Abbruch nach %1 Sätzen").arg(written));
-    else
-        ShowStatusText(tr("%1 Sätze nach EXCEL exportiert").arg(written));
+    // Only a saved workbook counts as an export; otherwise the status line keeps why not.
+    if (FinishExcel(book, sheetRow - 1, outputExtension) == TSaveResult::Saved) {
+        if (aborted)
+            ShowStatusText(tr("Abbruch nach %1 Sätzen").arg(written));
+        else
+            ShowStatusText(tr("%1 Sätze nach EXCEL exportiert").arg(written));
+    }
     FExporting = false;
     pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords || LogBusy());
@@ -800,46 +812,46 @@ void TfProbedaten::LogReadFinished(const TLogFinish &finish)
     }
     // The question and the save dialog wait for the operator: they come after the last answer
     // has been handed over, so that the link keeps its polls while they are open. Until then
-    // the window stays busy and nothing else can start on the entries read.
+    // the window stays busy and nothing else can start on the entries read. The read-out's own
+    // copy of its record goes with them, whatever the window shows meanwhile.
     FExporting = true;
     SetBusyButtons(true);
     const bool ask = finish.askExport && !finish.exportNow;
-    // the log actions forget the record when the device goes offline meanwhile
-    const int index = FLog->LogRecordIndex;
-    AfterHandler(this, [this, ask, index] {
+    AfterHandler(this, [this, ask, finish] {
         FExporting = false;
         SetBusyButtons(FReadout.ReadingRecords);
-        const bool logThere = index >= 0 && index < FReadout.Records.size() && !FReadout.ReadingRecords;
-        if (logThere && (!ask || AskYesNo(TLogReadout::IncompleteQuestion()))) {
-            FLog->LogRecordIndex = index;
-            ExportLog();
-        }
+        if (!ask || AskYesNo(TLogReadout::IncompleteQuestion()))
+            ExportLog(finish);
         lvRecords->setEnabled(true);
         UpdateLogActions();
     });
 }
 
-void TfProbedaten::ExportLog()
+void TfProbedaten::ExportLog(const TLogFinish &finish)
 {
+    // The entries as the read-out handed them over: whatever the window did meanwhile (another
+    // row, a new list, the link gone and back) does not change what is exported.
+    const int index = finish.recordIndex;
+    if (index < 0 || index >= finish.records.size())
+        return;
     ShowStatusText(LogExportStartText());
     TWorkbookWriter book;
     QString outputExtension;
     if (!OpenExcel(book, SettingText(QStringLiteral("SamplingData/LogTpl")),
                    SettingText(QStringLiteral("SamplingData/Extension")), Shell(), outputExtension))
         return;
-    const int index = FLog->LogRecordIndex;
     FLog->BeginExport();
     FExporting = true;
     SetBusyButtons(true);
-    const int entries = FReadout.Records.at(index).aSL.size();
+    const int entries = finish.records.at(index).aSL.size();
     const int maximum = FReadout.Options.size() + entries + 2;
     int progress = 0;
     ShowProgress(0, maximum);
     const TLogExportResult result = WriteLogExport(
-        book, FReadout.Options, FReadout.Records, index, FLog->FullLogRead, FReadout.ClimateColumns,
+        book, FReadout.Options, finish.records, index, finish.fullLogRead, FReadout.ClimateColumns,
         [this] { return FLog->AbortRequested; }, [&] { ShowProgress(++progress, maximum); });
-    FinishExcel(book, result.rowsWritten, outputExtension);
-    ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
+    if (FinishExcel(book, result.rowsWritten, outputExtension) == TSaveResult::Saved)
+        ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
     FLog->EndExport();
     FExporting = false;
     pbProgress->hideProgress();

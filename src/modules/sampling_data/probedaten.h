@@ -99,9 +99,11 @@ private:
     void ShowProgress(int value, int maximum);
     void LogReadStarted(const QString &status);
     void LogReadFinished(const TLogFinish &finish);
-    void ExportLog();
-    // Lets the operator save a filled workbook; rows: sheet rows written.
-    void FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension);
+    void ExportLog(const TLogFinish &finish);
+    enum class TSaveResult { Saved, Failed, Cancelled };
+    // Lets the operator save a filled workbook; rows: sheet rows written. A failed save leaves
+    // its reason as an alarm in the status line, a cancelled one says that nothing was saved.
+    TSaveResult FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension);
     QString SettingText(const QString &path) const;
 
     TRecordReadout FReadout;

@@ -125,7 +125,13 @@ TSaveOutcome SaveExport(TWorkbookWriter &book, const QString &chosenName)
     if (book.saveAs(name)) {
         outcome.saved = true;
         outcome.fileName = name;
-        outcome.messages.append({SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(name)), false});
+        // This program runs no macros: a template's macro project (its data processing, say) is
+        // only kept and does its work where the file is opened.
+        const QString saved = book.hasMacroProject()
+            ? SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht ausgeführt; "
+                               "sie laufen, wenn die Datei in einem Tabellenprogramm geöffnet wird, das Makros ausführt.")
+            : SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert.");
+        outcome.messages.append({saved.arg(QDir::toNativeSeparators(name)), false});
     } else {
         outcome.messages.append({book.errorString(), true});
     }

@@ -219,15 +219,20 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     connect(btnStart, &QAbstractButton::clicked, this, [this] {
         Guarded([this] {
             // the setting may come from an edited settings file: checked like the edit
-            const DeviceCommand command = DauertestPumpCommand(Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue")));
+            const int value = Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"));
+            const DeviceCommand command = DauertestPumpCommand(value);
             if (!command.ok()) {
                 ShowStatusText(command.error(), true);
                 return;
             }
             Shell().QueueCommand(8, command.command(), 0);
+            FMachine.PumpValueSent = value;
         });
     });
-    connect(btnStop, &QAbstractButton::clicked, this, [this] { Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0); });
+    connect(btnStop, &QAbstractButton::clicked, this, [this] {
+        Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0);
+        FMachine.PumpValueSent = 0;
+    });
     connect(btnTeststart, &QPushButton::clicked, this, [this] {
         // a setting that cannot be read stops the start
         Guarded([this] {
@@ -358,11 +363,13 @@ bool TfDauertest::validateEdit(const TEditRule &rule)
             return refuse(tr("Wert muss kleiner oder gleich %1 sein").arg(qlonglong(rule.max)));
         Shell().Settings().SetInt(rule.path, int(v));
         rule.edit->setText(QString::number(v));
-        if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline)
+        if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline) {
             Shell().QueueCommand(8, DauertestPumpCommand(int(v)).command(), 0);
+            FMachine.PumpValueSent = int(v);
+        }
     }
-    if (!FMachine.Running() && FMachine.Step == 0)
-        readConfig();
+    // a value accepted during a run is the one in force from now on
+    readConfig();
     return true;
 }
 

@@ -78,6 +78,7 @@ void TDauertestMachine::End(const QString &text)
 {
     Step = 0;
     Send(QStringLiteral("SMW;0"));
+    PumpValueSent = 0;
     if (Abort) {
         const QString line = tr("Abbruch: %1").arg(text);
         Panel(text, QColor(255, 0, 0));
@@ -138,7 +139,7 @@ void TDauertestMachine::writeHeader()
 
 void TDauertestMachine::dataLine(int t1, int t2)
 {
-    Log(DauertestDataLine(Channel, t1, t2, Config.PumpSetValue, PressureText));
+    Log(DauertestDataLine(Channel, t1, t2, PumpValueSent, PressureText));
 }
 
 void TDauertestMachine::Tick(qint64 now)
@@ -178,6 +179,8 @@ void TDauertestMachine::Tick(qint64 now)
         LogFile = (MakeLogName ? MakeLogName() : QString()) + QStringLiteral(".csv");
         moveTo(0, false);
         moveTo(1, false);
+        // with vacuum the pump already runs at the set value (its lamp says so)
+        PumpValueSent = Config.PumpSetValue;
         if (vacuum) {
             Step = 9;
         } else {

@@ -70,6 +70,9 @@ public:
     QString FlowCloseText;    // as typed in the window
     QString FlowOpenText;
     bool PumpLit = false;
+    // The set value last sent to the pump (by the test or by the window during it): what the
+    // log's "Pumpe" column shows.
+    int PumpValueSent = 0;
 
     int Step = 0;
     bool Abort = false;

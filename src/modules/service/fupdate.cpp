@@ -113,12 +113,13 @@ void TfUpdate::SwitchLanguage()
     retranslate();
 }
 
-void TfUpdate::showEvent(QShowEvent *event)
+void TfUpdate::DoShow()
 {
-    // A window shown again starts with an empty list; the messages of a running upgrade stay.
-    if (!event->spontaneous() && !Running())
+    // A window opened again starts with an empty list; the messages of a running upgrade stay,
+    // and so do those of a finished one while the window is only maximised or restored.
+    if (!Running())
         mem1->clear();
-    TQorForm::showEvent(event);
+    TQorForm::DoShow();
 }
 
 void TfUpdate::closeEvent(QCloseEvent *event)

@@ -76,7 +76,7 @@ private slots:
     void onBytesArrived();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void DoShow() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -72,6 +72,7 @@ private slots:
     void writesReachTheDevice();
     void programWriteReachesTheDevice_data();
     void programWriteReachesTheDevice();
+    void optionWriteDroppedWithTheLink();
 };
 
 void TestDevsetSim::openingReadsEverything_data()
@@ -207,6 +208,54 @@ void TestDevsetSim::programWriteReachesTheDevice()
     QCOMPARE(list->item(1, 1)->text(), QStringLiteral("Geändert"));
     QCOMPARE(list->item(1, 8)->text(), QStringLiteral("1.25"));
     QCOMPARE(list->item(1, 9)->text(), FormatDuration(PresetRunTime(75.5f, 1.25f)));
+}
+
+// The link goes within the delay of an option write, and when it comes back the pump there has
+// bits of its own: they are shown, not overwritten with the clicks meant for the pump before.
+void TestDevsetSim::optionWriteDroppedWithTheLink()
+{
+    Rig rig;
+    QVERIFY(rig.open(QStringLiteral("2.4.1")));
+    {
+        std::lock_guard<std::recursive_mutex> lk(rig.shell.sim.device().mutex());
+        rig.shell.model().optionBits = 1 | 128;
+    }
+    QVERIFY(rig.settle());
+    QVERIFY(rig.w->SetupLoaded());
+    QVERIFY(rig.child<QCheckBox>("cbKeySignal")->isChecked());
+
+    rig.child<QCheckBox>("cbAlarmSignal")->click();
+    rig.w->TimerEvent(50);
+    rig.w->TimerEvent(50); // 100 ms of the 200 ms delay have passed
+    rig.shell.info.DeviceOnline = false;
+    rig.w->SetOnOffLine(false);
+    for (int i = 0; i < 10; ++i)
+        rig.w->TimerEvent(50);
+
+    {
+        std::lock_guard<std::recursive_mutex> lk(rig.shell.sim.device().mutex());
+        rig.shell.model().optionBits = 2 | 2048; // the pump that answers now
+    }
+    rig.shell.info.DeviceOnline = true;
+    rig.w->SetOnOffLine(true);
+    QVERIFY(rig.settle());
+    QVERIFY(rig.shell.failed.isEmpty());
+
+    QVERIFY(rig.shell.sim.device().receivedLog().filter(QRegularExpression("^SSC")).isEmpty());
+    {
+        std::lock_guard<std::recursive_mutex> lk(rig.shell.sim.device().mutex());
+        QCOMPARE(rig.shell.model().optionBits, 2 | 2048);
+    }
+    QVERIFY(!rig.child<QCheckBox>("cbKeySignal")->isChecked());
+    QVERIFY(!rig.child<QCheckBox>("cbAlarmSignal")->isChecked());
+    QVERIFY(rig.child<QCheckBox>("cbEndSignal")->isChecked());
+    QVERIFY(rig.child<QCheckBox>("cbBatteryWarning")->isChecked());
+
+    // a click now is meant for this pump and reaches it
+    rig.child<QCheckBox>("cbAlarmSignal")->click();
+    QVERIFY(rig.settle());
+    std::lock_guard<std::recursive_mutex> lk(rig.shell.sim.device().mutex());
+    QCOMPARE(rig.shell.model().optionBits, 2 | 4 | 2048);
 }
 
 QTEST_MAIN(TestDevsetSim)

@@ -13,6 +13,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -103,6 +105,8 @@ private slots:
     void readCycle();
     void noReadsHiddenOrOffline();
     void refreshAndComingOnline();
+    void maximiseKeepsEdits_data();
+    void maximiseKeepsEdits();
 
     // operating settings
     void optionBits_data();
@@ -151,6 +155,7 @@ private slots:
     void exportImportRoundTrip();
     void importReportsFaults();
     void exportButtonFollowsPresets();
+    void exportLeavesOutUnreportedPrograms();
 };
 
 // ---------------------------------------------------------------- read cycle
@@ -233,6 +238,79 @@ void TestDevsetWindow::refreshAndComingOnline()
     f.w->SetOnOffLine(true);
     f.tick();
     QVERIFY(f.shell.commands.isEmpty());
+}
+
+void TestDevsetWindow::maximiseKeepsEdits_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("maximise") << QStringList{"max"};
+    QTest::newRow("maximise, restore") << QStringList{"max", "normal"};
+    QTest::newRow("minimise, restore") << QStringList{"min", "normal"};
+    QTest::newRow("minimise, maximise, restore") << QStringList{"min", "max", "normal"};
+}
+
+// The window as the main window shows it, in a sub-window of the frame: changing the
+// sub-window's state is not opening the window, and keeps what the operator has in it.
+void TestDevsetWindow::maximiseKeepsEdits()
+{
+    QFETCH(QStringList, steps);
+    RecordingShell shell;
+    shell.info.DeviceOnline = true;
+    shell.info.FirmwareMajor = 2;
+    shell.info.FirmwareMinor = 4;
+    shell.info.LanguageCount = 2;
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    auto *w = new TfEinstellung(shell);
+    QMdiSubWindow *sub = area.addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    w->TimerEvent(50);
+    QVERIFY(shell.commandTexts().contains(QStringLiteral("GSQ;3")));
+    shell.clear();
+    for (int n = 1; n <= 3; ++n)
+        w->RXData(10, 1, QStringLiteral("TSQ;%1;Prog %1;0;100;100;0;0;0;0;0;0;0;").arg(n));
+    auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("pcMain"));
+    auto *list = w->findChild<QTableWidget *>(QStringLiteral("lvPreset"));
+    auto *name = w->findChild<QLineEdit *>(QStringLiteral("eBez"));
+    tabs->setCurrentIndex(2);
+    list->selectRow(1);
+    QCOMPARE(w->LoadedPreset(), 1);
+    name->setText(QStringLiteral("Unsent"));
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("max"))
+            sub->showMaximized();
+        else if (step == QLatin1String("min"))
+            sub->showMinimized();
+        else
+            sub->showNormal();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(w->isVisible());
+
+    QCOMPARE(w->Presets().size(), 3);
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(w->LoadedPreset(), 1);
+    QCOMPARE(name->text(), QStringLiteral("Unsent"));
+    // no fresh start either: the next tick reads neither the programs nor the language names
+    w->TimerEvent(50);
+    QVERIFY2(shell.commandTexts().filter(QRegularExpression("^(GSQ|GIL);")).isEmpty(),
+             qPrintable(shell.commandTexts().join(QLatin1Char(' '))));
+    QCOMPARE(w->Presets().size(), 3);
+
+    // closing and opening the window again is a new start
+    sub->close();
+    QTRY_VERIFY(area.subWindowList().isEmpty());
+    auto *again = new TfEinstellung(shell);
+    area.addSubWindow(again)->show();
+    shell.clear();
+    again->TimerEvent(50);
+    QCOMPARE(shell.commandTexts().filter(QRegularExpression("^GSQ;")).size(), 10);
 }
 
 // ---------------------------------------------------------------- operating settings
@@ -1228,6 +1306,28 @@ void TestDevsetWindow::exportButtonFollowsPresets()
     f.shell.info.DeviceOnline = false;
     f.w->SetOnOffLine(false);
     QVERIFY(!button->isEnabled());
+}
+
+// Programs 1 and 2 did not answer: their places in the list are empty, and neither goes into
+// the file, so that importing the file later leaves the pump's programs 1 and 2 alone.
+void TestDevsetWindow::exportLeavesOutUnreportedPrograms()
+{
+    QTemporaryDir dir;
+    Window f(2, 4);
+    f.firstCycle();
+    f.answer("TSQ;3;Drei;0;150;100;0;0;0;0;0;0;0;");
+    QCOMPARE(f.w->Presets().size(), 3);
+    const QString file = dir.filePath("teil.sxp");
+    QVERIFY(f.w->ExportPresetFile(file));
+    QCOMPARE(TIniFile(file).sections(), QStringList{"preset_03"});
+
+    Window other(2, 4);
+    other.firstCycle();
+    for (int n = 1; n <= 3; ++n)
+        other.answer(QStringLiteral("TSQ;%1;Alt %1;0;100;100;0;0;0;0;0;0;0;").arg(n));
+    other.w->ImportPresetFile(file);
+    QCOMPARE(other.shell.commandTexts(), QStringList{"SSQ;3;Drei;0;150;100;0;0;0;0;0;0"});
+    QVERIFY(other.shell.reports.isEmpty());
 }
 
 QTEST_MAIN(TestDevsetWindow)

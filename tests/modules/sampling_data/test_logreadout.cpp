@@ -108,6 +108,7 @@ private slots:
     void answerScaling_data();
     void answerScaling();
     void readsTheRecordsRange();
+    void ownsItsRecord();
     void wholeLogMemory_data();
     void wholeLogMemory();
     void goingOffline_data();
@@ -240,6 +241,42 @@ void TestLogReadout::readsTheRecordsRange()
     QVERIFY(!log->ReadingLog);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(records[1].aSL[k].iNr, 120 + k);
+}
+
+// Once started, the read-out reads into its own copy of the record: the offered index reset or
+// the window's list replaced by a record read-out does not stop it, and nothing of it lands in a
+// record that took the old one's place.
+void TestLogReadout::ownsItsRecord()
+{
+    QVERIFY(log->UpdateLogActions(true, 19, false));
+    log->StartLogRead();
+    int delivered = 0;
+    QVERIFY(answerNext(&delivered));
+    QCOMPARE(records[1].aSL.size(), 1);
+
+    QVERIFY(!log->UpdateLogActions(true, 20, false)); // another row while reading
+    QCOMPARE(log->LogRecordIndex, -1);
+    records = {recordWithLog(21, 600, 5), recordWithLog(20, 500, 80)}; // a new list
+    QVERIFY(answerNext(&delivered));
+    QVERIFY(answerNext(&delivered));
+    QVERIFY(!answerNext(&delivered));
+
+    QCOMPARE(queued, expectedCommands("GDN", 120, 122));
+    QCOMPARE(finishes.size(), 1);
+    const TLogFinish &f = finishes.first();
+    QCOMPARE(f.count, 3);
+    QVERIFY(f.exportNow);
+    QVERIFY(f.recordIndex >= 0 && f.recordIndex < f.records.size());
+    const T_SAMPLEDATA &read = f.records.at(f.recordIndex);
+    QCOMPARE(read.uiNummer, 19);
+    QCOMPARE(read.aSL.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(read.aSL[k].iNr, 120 + k);
+    // the newer record that bounds its channels went along
+    QCOMPARE(f.recordIndex, 1);
+    QCOMPARE(f.records.at(0).uiNummer, 20);
+    QVERIFY(records[0].aSL.isEmpty());
+    QVERIFY(records[1].aSL.isEmpty());
 }
 
 void TestLogReadout::wholeLogMemory_data()

@@ -3,9 +3,12 @@
 // menu, language change and the export buttons. The device is the simulated pump's record model.
 #include "probedaten.h"
 #include "test_readout_support.h"
+#include "workbook_support.h"
 
 #include "families/records.h"
 #include "link/frame.h"
+#include "logreadout.h"
+#include "settings/settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,11 +41,14 @@ public:
     QStringList proposedNames;
     QString saveAs;         // the name the operator picks; empty: cancel
     QStringList offered;
+    std::function<void()> duringQuestion; // what happens while a question is open
 
 protected:
     bool AskYesNo(const QString &text) override
     {
         questions << text;
+        if (duringQuestion)
+            duringQuestion();
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     void ShowWarning(const QString &text) override { warnings << text; }
@@ -207,6 +213,12 @@ private slots:
     void offerToOpenAfterSaving_data();
     void offerToOpenAfterSaving();
     void logExport();
+    void logReadOwnsItsRecord_data();
+    void logReadOwnsItsRecord();
+    void wholeLogClearsDetails();
+    void unsavedExportIsNotReported_data();
+    void unsavedExportIsNotReported();
+    void macroTemplateIsMentioned();
 };
 
 void TestProbedaten::initialState_data()
@@ -728,6 +740,197 @@ void TestProbedaten::logExport()
     QCOMPARE(w->questions.last(), QString::fromUtf8("Es wurden nicht alle Log-Daten geladen\r\nÜbertragene Daten nach EXCEL?"));
     QCOMPARE(w->StatusText(), QString::fromUtf8("Pumpe ist offline nach 1 Sätzen"));
     QVERIFY(list()->isEnabled());
+}
+
+namespace {
+QString LogAnswer(int address)
+{
+    return QString("TDN;%1;01.01.2024;08:%2:00;15000;10000;1;1;2982;513;10130;").arg(address).arg(address % 60, 2, 10, QChar('0'));
+}
+} // namespace
+
+void TestProbedaten::logReadOwnsItsRecord_data()
+{
+    QTest::addColumn<QString>("disturbance");
+    QTest::newRow("row clicked while the whole log is read") << "click";
+    QTest::newRow("language switched while a record's log is read") << "language";
+    QTest::newRow("link lost, and back while the question is open") << "flap";
+}
+
+// What the window does during a log read-out does not reach into it: every entry read is
+// taken and exported.
+void TestProbedaten::logReadOwnsItsRecord()
+{
+    QFETCH(QString, disturbance);
+    const bool whole = disturbance != "language";
+    makeWindow(true, whole);
+    QList<SimRecord> model = KnownRecords(false);
+    model[2].logStartAddress = 120; // record 3
+    model[2].logCount = 3;
+    readOut(model);
+    QTemporaryDir dir;
+    w->saveAs = dir.filePath("log.xlsx");
+    w->questions.clear();
+    w->answers = {true};
+    shell->clear();
+
+    const int first = whole ? 0 : 120;
+    if (whole) {
+        QTest::mouseClick(get<QPushButton>("btnLogLoad"), Qt::LeftButton);
+    } else {
+        list()->selectRow(rowOf(3));
+        QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
+    }
+    QCOMPARE(shell->commandTexts(), QStringList{QString("GDN;%1").arg(first)});
+    w->RXData(10, 0, LogAnswer(first));
+
+    SmallCatalog catalog;
+    if (disturbance == "click") {
+        QVERIFY(list()->isEnabled());
+        const QRect cell = list()->visualRect(list()->model()->index(0, 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w->SelectedRecordIndex(), 0);
+    } else if (disturbance == "language") {
+        QCoreApplication::installTranslator(&catalog);
+        QTRY_COMPARE(list()->horizontalHeaderItem(0)->text(), QString("No."));
+    }
+    w->RXData(10, 0, LogAnswer(first + 1));
+    w->RXData(10, 0, LogAnswer(first + 2));
+
+    int entries = 3;
+    if (disturbance == "click") {
+        QTest::mouseClick(get<QPushButton>("btnAbort"), Qt::LeftButton);
+        w->RXData(10, 0, LogAnswer(first + 3));
+        entries = 4;
+    } else if (disturbance == "flap") {
+        w->duringQuestion = [this] {
+            shell->info.DeviceOnline = true;
+            w->SetOnOffLine(true);
+        };
+        shell->info.DeviceOnline = false;
+        w->SetOnOffLine(false);
+    }
+    if (disturbance == "language")
+        QCoreApplication::removeTranslator(&catalog);
+
+    QStringList asked;
+    for (int a = first; a < first + (disturbance == "language" ? 3 : 4); ++a)
+        asked << QString("GDN;%1").arg(a);
+    QCOMPARE(shell->commandTexts(), asked);
+    QCOMPARE(w->questions.size(), whole ? 1 : 0);
+    QCOMPARE(w->StatusText(), QString::fromUtf8("%1 Sätze in EXCEL exportiert").arg(entries));
+    QVERIFY(!w->StatusAlarm());
+    QVERIFY(QFile::exists(w->saveAs));
+    const QByteArray xml = SheetXml(w->saveAs);
+    QVERIFY(xml.contains(QString("r=\"A%1\"").arg(22 + entries).toLatin1()));
+    QVERIFY(!xml.contains(QString("r=\"A%1\"").arg(23 + entries).toLatin1()));
+    QVERIFY(list()->isEnabled());
+}
+
+// "Log laden" leaves only the first record in the list: the details of another one go.
+void TestProbedaten::wholeLogClearsDetails()
+{
+    makeWindow(true, true);
+    readOut(KnownRecords(false));
+    list()->selectRow(rowOf(3));
+    QCOMPARE(get<QGroupBox>("gbDetails")->title(), QString("Probe-Nr. 3"));
+    QTest::mouseClick(get<QPushButton>("btnLogLoad"), Qt::LeftButton);
+    QCOMPARE(list()->rowCount(), 1);
+    QCOMPARE(get<QGroupBox>("gbDetails")->title(), QString("Probenahmedetails"));
+    QCOMPARE(edit("eLogAnzahl"), QString("-"));
+    QCOMPARE(edit("eK1StartDatum"), QString());
+}
+
+void TestProbedaten::unsavedExportIsNotReported_data()
+{
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("records, folder cannot be written") << false << false;
+    QTest::newRow("records, save dialog cancelled") << false << true;
+    QTest::newRow("log, folder cannot be written") << true << false;
+    QTest::newRow("log, save dialog cancelled") << true << true;
+}
+
+// A workbook that was not saved is not reported as exported: a failed save names the file and
+// the reason as an alarm, a cancelled one says that nothing was saved.
+void TestProbedaten::unsavedExportIsNotReported()
+{
+    QFETCH(bool, log);
+    QFETCH(bool, cancel);
+    makeWindow();
+    QList<SimRecord> model = KnownRecords(false);
+    model[2].logStartAddress = 120;
+    model[2].logCount = 3;
+    readOut(model);
+    QTemporaryDir dir;
+    {
+        QFile blocker(dir.filePath("kein-ordner")); // a file where the folder would be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString target = dir.filePath("kein-ordner/daten.xlsx");
+    w->saveAs = cancel ? QString() : target;
+    shell->clear();
+    list()->selectRow(rowOf(3));
+    if (log) {
+        QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
+        for (int a = 120; a <= 122; ++a)
+            w->RXData(10, 0, LogAnswer(a));
+    } else {
+        QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
+    }
+    QCOMPARE(w->proposedNames.size(), 1);
+    QVERIFY(w->offered.isEmpty());
+    QVERIFY2(!w->StatusText().contains("exportiert"), qPrintable(w->StatusText()));
+    if (cancel) {
+        QCOMPARE(w->StatusText(), QString::fromUtf8("Speichern abgebrochen - es wurde nichts gespeichert."));
+        QVERIFY(!w->StatusAlarm());
+        QVERIFY(shell->reportTexts().contains(w->StatusText()));
+    } else {
+        QVERIFY(w->StatusAlarm());
+        QVERIFY2(w->StatusText().contains(QDir::toNativeSeparators(target)), qPrintable(w->StatusText()));
+        QVERIFY(w->StatusText().size() > QDir::toNativeSeparators(target).size() + 30); // and why
+        bool reported = false;
+        for (const RecordedReport &r : shell->reports)
+            reported = reported || (r.alarm && r.text == w->StatusText());
+        QVERIFY(reported);
+    }
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(get<QPushButton>("btnExcel")->isVisible());
+    QVERIFY(get<QPushButton>("btnLoad")->isEnabled());
+}
+
+// A template with a macro project: the saved file keeps it, and the operator learns that this
+// program did not run it.
+void TestProbedaten::macroTemplateIsMentioned()
+{
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath("Labor.xlsm");
+    QString error;
+    QVERIFY2(WorkbookSupport::makeTemplate(tpl, "xlsm", {}, error), qPrintable(error));
+    makeWindow();
+    shell->settings.SetStr("SamplingData/SamplingTpl", tpl);
+    readOut(KnownRecords(false));
+    w->saveAs = dir.filePath("export.xlsm");
+    shell->clear();
+    list()->selectRow(0);
+    QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
+    QCOMPARE(w->offered, QStringList{w->saveAs});
+    QCOMPARE(w->StatusText(), QString::fromUtf8("1 Sätze nach EXCEL exportiert"));
+    const QString expected = QString::fromUtf8("Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht "
+                                               "ausgeführt; sie laufen, wenn die Datei in einem Tabellenprogramm "
+                                               "geöffnet wird, das Makros ausführt.")
+                                 .arg(QDir::toNativeSeparators(w->saveAs));
+    QVERIFY2(shell->reportTexts().contains(expected), qPrintable(shell->reportTexts().join('\n')));
+
+    // without macros the message stays as it was
+    makeWindow();
+    readOut(KnownRecords(false));
+    w->saveAs = dir.filePath("plain.xlsx");
+    list()->selectRow(0);
+    QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
+    QVERIFY(shell->reportTexts().contains(QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(w->saveAs))));
+    for (const QString &t : shell->reportTexts())
+        QVERIFY(!t.contains("Makros"));
 }
 
 QTEST_MAIN(TestProbedaten)

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -286,7 +288,7 @@ private slots:
         verifyCleanEnd(shell, w, port);
     }
 
-    // Showing the window clears the list; the texts follow the language.
+    // Opening the window clears the list; the texts follow the language.
     void showClearsTheList()
     {
         RecordingShell shell;
@@ -294,13 +296,38 @@ private slots:
         w.show();
         w.StartUpdate(); // no file configured
         QCOMPARE(Texts(w).size(), 1);
-        w.hide();
+        w.close();
         w.show();
         QVERIFY(Texts(w).isEmpty());
         QCOMPARE(w.windowTitle(), Tr("Firmwareaktualisierung"));
         QCOMPARE(Button(w, "btnStart")->text(), Tr("Aktualisierung starten"));
         QCOMPARE(Button(w, "btnClose")->text(), Tr("&Schließen"));
         QCOMPARE(w.ClientID(), 3);
+    }
+
+    // Maximising or restoring the window's sub-window is not opening it: the report of the
+    // last upgrade stays.
+    void maximiseKeepsTheList()
+    {
+        RecordingShell shell;
+        QMdiArea area;
+        area.resize(900, 700);
+        area.show();
+        auto *w = new TfUpdate(shell);
+        QMdiSubWindow *sub = area.addSubWindow(w);
+        sub->show();
+        w->StartUpdate(); // no file configured
+        const QStringList report = Texts(*w);
+        QCOMPARE(report.size(), 1);
+        sub->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(Texts(*w), report);
+        sub->showMinimized();
+        QCoreApplication::processEvents();
+        sub->showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QCOMPARE(Texts(*w), report);
     }
 
     // The window follows the program language, its messages included.

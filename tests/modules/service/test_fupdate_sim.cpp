@@ -189,8 +189,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(FMain->DeviceInfo().DeviceOnline, 15000);
         QCOMPARE(FWin->Step(), 0);
-        // showing the window again clears its message list
-        FWin->hide();
+        // opening the window again clears its message list
+        FWin->close();
         FWin->show();
         QVERIFY(Texts(*FWin).isEmpty());
         QVERIFY(TForm1::IsFormShown(FWin));
