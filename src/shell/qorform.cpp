@@ -162,7 +162,9 @@ void TQorForm::DoShow()
             const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
             w->resize(qMax(wd, least.width()), qMax(h, least.height()));
         }
-        if (stored && top >= 0 && left >= 0 && (top > 0 || left > 0))
+        // a place the operator chose is kept even where the size is still the starting one
+        const bool placed = stored || !(IsStartingValue(s, base + QStringLiteral("Top")) && IsStartingValue(s, base + QStringLiteral("Left")));
+        if (placed && top >= 0 && left >= 0 && (top > 0 || left > 0))
             w->move(left, top);
         // a window of its own (not a child window) stays on the screen it was last on
         if (w->isWindow()) {

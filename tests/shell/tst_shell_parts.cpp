@@ -433,21 +433,22 @@ void TstShellParts::systemMessagesRestoredInPlace()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.pos(), QPoint(60, 50));
-    w.move(300, 200);
-    QTRY_COMPARE(w.pos(), QPoint(300, 200));
+    // a place where the window fits on the (small) test screen whole
+    w.move(10, 20);
+    QTRY_COMPARE(w.pos(), QPoint(10, 20));
     w.showMinimized();
     QTRY_VERIFY(w.isMinimized());
     w.showNormal();
     QTRY_VERIFY(!w.isMinimized());
     QCoreApplication::processEvents();
-    QCOMPARE(w.pos(), QPoint(300, 200));
+    QCOMPARE(w.pos(), QPoint(10, 20));
 
     // closed and shown again: the place stored at the close
     w.close();
     QVERIFY(w.isHidden());
     w.show();
-    QTRY_COMPARE(w.pos(), QPoint(300, 200));
-    QCOMPARE(shell.settings.GetInt(QStringLiteral("WinPos/Client_4/Left")), 300);
+    QTRY_COMPARE(w.pos(), QPoint(10, 20));
+    QCOMPARE(shell.settings.GetInt(QStringLiteral("WinPos/Client_4/Left")), 10);
 }
 
 void TstShellParts::rtfRoundTrip_data()

@@ -817,8 +817,9 @@ void TestProbedaten::logReadOwnsItsRecord()
     for (int a = first; a < first + (disturbance == "language" ? 3 : 4); ++a)
         asked << QString("GDN;%1").arg(a);
     QCOMPARE(shell->commandTexts(), asked);
+    // the question and the save come after the last answer's handling
+    QTRY_COMPARE(w->StatusText(), QString::fromUtf8("%1 Sätze in EXCEL exportiert").arg(entries));
     QCOMPARE(w->questions.size(), whole ? 1 : 0);
-    QCOMPARE(w->StatusText(), QString::fromUtf8("%1 Sätze in EXCEL exportiert").arg(entries));
     QVERIFY(!w->StatusAlarm());
     QVERIFY(QFile::exists(w->saveAs));
     const QByteArray xml = SheetXml(w->saveAs);
@@ -878,7 +879,9 @@ void TestProbedaten::unsavedExportIsNotReported()
     } else {
         QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
     }
-    QCOMPARE(w->proposedNames.size(), 1);
+    // the log's save dialog comes after the last answer's handling
+    QTRY_COMPARE(w->proposedNames.size(), 1);
+    QTRY_VERIFY(get<QPushButton>("btnLoad")->isEnabled());
     QVERIFY(w->offered.isEmpty());
     QVERIFY2(!w->StatusText().contains("exportiert"), qPrintable(w->StatusText()));
     if (cancel) {

@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -189,9 +191,13 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(FMain->DeviceInfo().DeviceOnline, 15000);
         QCOMPARE(FWin->Step(), 0);
-        // opening the window again clears its message list
-        FWin->close();
-        FWin->show();
+        // opening the window again clears its message list: closed, it goes with its
+        // sub-window, and the menu opens a new one
+        QPointer<TfUpdate> closing = FWin;
+        FWin->CloseWindow();
+        QTRY_VERIFY(closing.isNull());
+        FWin = qobject_cast<TfUpdate *>(FMain->OpenClient(TfUpdate::ClientId));
+        QVERIFY(FWin);
         QVERIFY(Texts(*FWin).isEmpty());
         QVERIFY(TForm1::IsFormShown(FWin));
     }
