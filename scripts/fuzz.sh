@@ -23,6 +23,15 @@ cmake --build "$BUILD_DIR" -j"${SORVEX_FUZZ_JOBS:-$(nproc)}" --target "${TARGETS
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Answers are single lines: the receiver hands on at most 96 bytes; sessions and files are longer.
+max_len_of() {
+  case "$1" in
+    frame|identity|programs|servinfo) echo 128 ;;
+    receiver) echo 1024 ;;
+    records|log|settings|adjustment|counters|servinfo_window|longtest|memcells|manual|display) echo 4096 ;;
+    *) echo 16384 ;;
+  esac
+}
 failed=0
 printf '%-16s %12s %10s %8s %8s %s\n' target executions exec/s cov ft result
 for t in "${TARGETS[@]}"; do
@@ -32,7 +41,7 @@ for t in "${TARGETS[@]}"; do
   log="$BUILD_DIR/fuzz-$t.log"
   set +e
   "$BUILD_DIR/fuzz/fuzz_$t" "$work" "fuzz/corpus/$t" -max_total_time="$SECONDS_PER_TARGET" \
-    -timeout=20 -rss_limit_mb=3072 -max_len=8192 -print_final_stats=1 \
+    -timeout=20 -rss_limit_mb=3072 -max_len="$(max_len_of "$t")" -print_final_stats=1 \
     -artifact_prefix="$crashes/" >"$log" 2>&1
   rc=$?
   set -e

@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${SORVEX_ASAN_BUILD_DIR:-build-asan}"
 start=$(date +%s)
-SORVEX_BUILD_DIR="$BUILD_DIR" bash scripts/build.sh -DSORVEX_SANITIZE=ON -DSORVEX_BUILD_BENCH=OFF
+# -O1 with line tables: readable reports, and a build and a run that fit the CI's time.
+SORVEX_BUILD_DIR="$BUILD_DIR" bash scripts/build.sh -DSORVEX_SANITIZE=ON -DSORVEX_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1"
 built=$(date +%s)
 # halt_on_error: the first report fails the test; the suppression file holds only faults of
 # system libraries, each with its reason.

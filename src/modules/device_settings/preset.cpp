@@ -3,6 +3,7 @@
 #include "link/frame.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
 
@@ -140,15 +141,17 @@ QString BuildPresetCommand(const TPreSet &p, bool withSetTimes)
     auto volume = [](const TPreSetChannel &c) { return RoundHalfEven(double(c.sSetVolume) * 10.0); };
     const TPreSetChannel &c1 = p.aSet[0];
     const TPreSetChannel &c2 = p.aSet[1];
+    // Joined, not filled into a pattern: a designation holding "%3" stays as it is.
+    const auto n = [](long long v) { return QString::number(v); };
     if (withSetTimes)
-        return QStringLiteral("SSQ;%1;%2;%3;%4;%5;%6;%7;%8;%9;%10;%11")
-            .arg(p.ilfdNr).arg(p.strBez).arg(PresetFlags(p))
-            .arg(flow(c1)).arg(volume(c1)).arg(c1.iDelayCode).arg(c1.tSetTime)
-            .arg(flow(c2)).arg(volume(c2)).arg(c2.iDelayCode).arg(c2.tSetTime);
-    return QStringLiteral("SSP;%1;%2;%3;%4;%5;%6;%7;%8;%9")
-        .arg(p.ilfdNr).arg(p.strBez).arg(PresetFlags(p))
-        .arg(flow(c1)).arg(volume(c1)).arg(c1.iDelayCode)
-        .arg(flow(c2)).arg(volume(c2)).arg(c2.iDelayCode);
+        return QStringList{QStringLiteral("SSQ"), n(p.ilfdNr), p.strBez, n(PresetFlags(p)),
+                           n(flow(c1)), n(volume(c1)), n(c1.iDelayCode), n(c1.tSetTime),
+                           n(flow(c2)), n(volume(c2)), n(c2.iDelayCode), n(c2.tSetTime)}
+            .join(QLatin1Char(';'));
+    return QStringList{QStringLiteral("SSP"), n(p.ilfdNr), p.strBez, n(PresetFlags(p)),
+                       n(flow(c1)), n(volume(c1)), n(c1.iDelayCode),
+                       n(flow(c2)), n(volume(c2)), n(c2.iDelayCode)}
+        .join(QLatin1Char(';'));
 }
 
 TCheckResult CheckTimeText(const QString &text, int minimumSeconds, int maximumSeconds)
