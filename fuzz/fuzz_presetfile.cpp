@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = FuzzWriteFile(QStringLiteral("fuzz.sxp"), FuzzBytes(data, size));
-    const TPreSetList slots(PresetLimits::ProgramCount);
+    const TPreSetList numbers(PresetLimits::ProgramCount);
     for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
         QList<TPresetImport> programs;
         QString error;
-        FUZZ_CHECK(ReadPresetFile(path, slots, 10, 5, separator, programs, error));
+        FUZZ_CHECK(ReadPresetFile(path, numbers, 10, 5, separator, programs, error));
         FUZZ_CHECK(programs.size() <= PresetLimits::ProgramCount);
         TPreSetList accepted;
         for (const TPresetImport &item : programs) {

@@ -2,7 +2,7 @@
 // program's own files: sessions of each window answered by the simulated pump, single answers,
 // the byte stream of the wire, firmware, preset, settings and command files, workbooks.
 // Run by hand after a change of the wire forms: seedgen <fuzz/corpus folder>.
-#include "recordingshell.h"
+#include "windowfuzz.h"
 #include "simdevice.h"
 #include "test_intelhex_writer.h"
 
@@ -65,10 +65,22 @@ QByteArray Session(quint8 variant, SimDevice &dev)
     shell.info.HasClimate = variant & 8;
     shell.info.LanguageCount = 3;
     shell.serviceMode = variant & 16;
+    shell.info.DeviceOnline = false;
     auto window = std::make_unique<Window>(shell);
+    shell.info.DeviceOnline = true;
     window->SetOnOffLine(true);
+    WindowFuzz::StartReads(window.get());
     QByteArray out(1, char(variant));
-    for (int round = 0; round < 400 && !shell.commands.isEmpty(); ++round) {
+    int ticks = 0;
+    for (int round = 0; round < 400; ++round) {
+        if (shell.commands.isEmpty()) {
+            // Windows that poll ask on their timer.
+            if (++ticks > 12)
+                break;
+            window->TimerEvent(1000);
+            out += "\n\xFF";
+            continue;
+        }
         const RecordedCommand c = shell.commands.takeFirst();
         const QString answer = dev.dispatch(c.text + QLatin1Char(';'));
         if (answer.isEmpty())
@@ -77,10 +89,6 @@ QByteArray Session(quint8 variant, SimDevice &dev)
         out += char(c.tag & 0x3F);
         out += ToDeviceBytes(answer);
         window->RXData(10, c.tag, answer);
-        if (round % 20 == 19) {
-            window->TimerEvent(1000);
-            out += "\n\xFF";
-        }
     }
     return out;
 }

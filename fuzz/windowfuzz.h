@@ -12,6 +12,7 @@
 #include "recordingshell.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +67,18 @@ inline void CheckCommands(const RecordingShell &shell, qsizetype from)
     }
 }
 
+// Shows the window and presses its read buttons, so that the answers of every read have a
+// reader waiting for them.
+inline void StartReads(QWidget *window)
+{
+    window->show();
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        const QString name = b->objectName();
+        if (name.contains(QLatin1String("Read")) && !name.contains(QLatin1String("Write")) && b->isEnabled())
+            b->click();
+    }
+}
+
 template <class Window>
 int Run(const uint8_t *data, size_t size)
 {
@@ -75,8 +88,12 @@ int Run(const uint8_t *data, size_t size)
         return 0;
     RecordingShell shell;
     SetUpDevice(shell, data[0]);
+    // The window opens offline and sees the device come online, as after a connect.
+    shell.info.DeviceOnline = false;
     auto window = std::make_unique<Window>(shell);
+    shell.info.DeviceOnline = true;
     window->SetOnOffLine(true);
+    StartReads(window.get());
     QCoreApplication::processEvents();
     CheckCommands(shell, 0);
     const QList<QByteArray> lines = FuzzBytes(data + 1, size - 1).split('\n');

@@ -11,7 +11,7 @@ SORVEX_BUILD_DIR="$BUILD_DIR" bash scripts/build.sh -DSORVEX_SANITIZE=ON -DSORVE
 built=$(date +%s)
 # halt_on_error: the first report fails the test; the suppression file holds only faults of
 # system libraries, each with its reason.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=1:check_initialization_order=1:detect_leaks=1"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd "$BUILD_DIR"

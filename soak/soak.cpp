@@ -10,6 +10,7 @@
 //
 //   sorvex-soak [--minutes N] [--seed S]
 #include "shelltest.h"
+#include "link/devicecomm.h"
 #include "shell/sysmeld.h"
 #include "simserver.h"
 #include "simdevice.h"

@@ -47,7 +47,7 @@ QString TLogReadout::StartLogRead()
     rec.aSL.clear();
     CurrentIndex = rec.uiLogStartAddress;
     // Start and count come from the device: their sum must not leave the int range.
-    LastLogAddress = int(qBound<qint64>(INT_MIN, qint64(rec.uiLogStartAddress) + rec.uiLogCount - 1, INT_MAX));
+    LastLogAddress = int(qBound(qint64(INT_MIN), qint64(rec.uiLogStartAddress) + rec.uiLogCount - 1, qint64(INT_MAX)));
     FProgressMaximum = rec.uiLogCount;
     queueCurrent();
     NoData = false;
