@@ -3,6 +3,8 @@
 #include "link/frame.h"
 #include "modules/device_settings/preset.h"
 
+#include <cmath>
+
 namespace {
 // The answer the device gives for a program write: the set command's fields under the get code.
 QString AnswerOf(const QString &command, int error)
@@ -53,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(ApplyPresetAnswerTo(again, AnswerOf(command, first.iError)) == index);
     const TPreSet &second = again.at(index);
     const QString commandAgain = BuildPresetCommand(second, longForm);
+    // The record keeps flow and volume as 32-bit floats: raw values beyond 2^24 (far beyond the
+    // device's ranges) cannot come back digit for digit.
+    bool exact = true;
+    for (const TPreSetChannel &c : first.aSet)
+        exact = exact && std::fabs(double(c.sSetFlow) * 100.0) < 16777216.0 && std::fabs(double(c.sSetVolume) * 10.0) < 16777216.0;
+    if (!exact)
+        return 0;
     FUZZ_CHECK(commandAgain == command);
     TPreSetList third;
     ApplyPresetAnswerTo(third, AnswerOf(commandAgain, second.iError));

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     const qint64 endMs = qint64(minutes * 60000);
     const int unplugEveryMs = 60000, unplugForMs = 4000;
 
-    int timSent = 0, badChecksums = 0, noiseBursts = 0;
+    int timSent = 0, badChecksums = 0, noiseBursts = 0, replugs = 0;
     QSet<QString> sentTexts, shownTexts;
     QList<qint64> reconnects;
     qint64 plugInAt = -1;
@@ -135,6 +135,7 @@ int main(int argc, char *argv[])
         } else if (unpluggedAt >= 0 && now - unpluggedAt >= unplugForMs) {
             gisBeforePlugIn = gisCount();
             sim.plugIn();
+            ++replugs;
             plugInAt = now;
             unpluggedAt = -1;
             nextUnplugAt += unplugEveryMs;
@@ -194,7 +195,6 @@ int main(int argc, char *argv[])
         slowest = qMax(slowest, r);
         total += r;
     }
-    const int replugs = int(minutes * 60000) / unplugEveryMs;
     const long growth = rssEnd - rssStart;
     std::printf("\nsoak of %.1f min\n", minutes);
     std::printf("re-plugs: %d, reconnects seen: %d, mean %lld ms, slowest %lld ms\n", replugs, int(reconnects.size()),
