@@ -689,6 +689,10 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
         const QString key = info.name.toLower();
         if (entryNames.contains(key))
             return fail(broken.arg(displayName, TWorkbookWriter::tr("Teil %1 ist doppelt vorhanden").arg(info.name)));
+        // Every part is copied on saving: one packed in a way the zip code cannot read (neither
+        // stored nor deflated) or encrypted would make the save fail after all the work.
+        if ((info.method != 0 && info.method != 8) || (info.flags & 1))
+            return fail(broken.arg(displayName, info.name));
         entryNames.insert(key, info.name);
     }
 
