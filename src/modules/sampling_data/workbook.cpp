@@ -695,6 +695,18 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
             return fail(broken.arg(displayName, info.name));
         entryNames.insert(key, info.name);
     }
+    // Each part goes over raw on saving, as it is read here: a damaged local header or data
+    // that ends early is found now rather than when the export is saved.
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        QuaZipFile part(&zip);
+        int method = 0, level = 0;
+        bool readable = zip.getCurrentFileInfo(&info) && part.open(QIODevice::ReadOnly, &method, &level, true);
+        readable = readable && part.readAll().size() == qint64(info.compressedSize);
+        part.close();
+        if (!readable || part.getZipError() != UNZ_OK)
+            return fail(broken.arg(displayName, info.name));
+    }
 
     QString why;
     contentTypesName = entryNames.value(QStringLiteral("[content_types].xml"));
