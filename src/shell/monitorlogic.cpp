@@ -34,7 +34,8 @@ bool ParseIdentity(const QString &data, TDeviceInfo &info)
         const int major = parts.value(0).toInt(&okMajor);
         const int minor = parts.size() > 1 ? parts.value(1).toInt(&okMinor) : 0;
         const int patch = parts.size() > 2 ? parts.value(2).toInt(&okPatch) : -1;
-        ok = okMajor && okMinor;
+        // A version part beyond four digits is no version the firmware number can hold.
+        ok = okMajor && okMinor && major >= 0 && major <= 9999 && minor >= 0 && minor <= 9999;
         if (ok) {
             info.FirmwareMajor = major;
             info.FirmwareMinor = minor;

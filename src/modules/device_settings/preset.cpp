@@ -4,6 +4,7 @@
 #include "link/command.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>

@@ -153,8 +153,10 @@ bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int lim
         item.number = n;
         TPreSet &p = item.preset;
         p.ilfdNr = n;
+        // Cut to the device's length; a space the cut leaves at the end would not survive the
+        // next save and load of the file (values are read trimmed), so it goes now.
         p.strBez = ini.readString(section, QStringLiteral("name"), QStringLiteral("Import P %1").arg(n))
-                       .left(PresetLimits::DesignationLength);
+                       .left(PresetLimits::DesignationLength).trimmed();
         p.iVolType = ini.readInteger(section, QStringLiteral("voltype"), 0);
         p.fFlagFlow = ini.readBool(section, QStringLiteral("flowcontrol"), false);
 

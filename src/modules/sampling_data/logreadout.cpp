@@ -4,6 +4,8 @@
 #include "link/frame.h"
 #include "shell/deviceinfo.h"
 
+#include <climits>
+
 TLogReadout::TLogReadout(QList<T_SAMPLEDATA> &records, const TDeviceInfo &info, QueueFunction queue)
     : FRecords(records)
     , FInfo(info)
@@ -78,7 +80,8 @@ QString TLogReadout::StartLogRead()
     takeRecord(LogRecordIndex);
     const T_SAMPLEDATA &rec = *readRecord();
     CurrentIndex = rec.uiLogStartAddress;
-    LastLogAddress = rec.uiLogStartAddress + rec.uiLogCount - 1;
+    // Start and count come from the device: their sum must not leave the int range.
+    LastLogAddress = int(qBound(qint64(INT_MIN), qint64(rec.uiLogStartAddress) + rec.uiLogCount - 1, qint64(INT_MAX)));
     FProgressMaximum = rec.uiLogCount;
     queueCurrent();
     NoData = false;
@@ -143,7 +146,7 @@ void TLogReadout::storeEntry(T_SAMPLELOG &entry, const QString &data, bool tdn)
             entry.iFlowFlag[ch] = value;
     }
     if (FrameFieldInt(data, 9, value))
-        entry.sTemperature = float((value - 2732) / 10.0);
+        entry.sTemperature = float((value - 2732.0) / 10.0);
     if (FrameFieldInt(data, 10, value))
         entry.sHumidity = float(value / 10.0);
     if (FrameFieldInt(data, 11, value))

@@ -689,7 +689,23 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
         const QString key = info.name.toLower();
         if (entryNames.contains(key))
             return fail(broken.arg(displayName, TWorkbookWriter::tr("Teil %1 ist doppelt vorhanden").arg(info.name)));
+        // Every part is copied on saving: one packed in a way the zip code cannot read (neither
+        // stored nor deflated) or encrypted would make the save fail after all the work.
+        if ((info.method != 0 && info.method != 8) || (info.flags & 1))
+            return fail(broken.arg(displayName, info.name));
         entryNames.insert(key, info.name);
+    }
+    // Each part goes over raw on saving, as it is read here: a damaged local header or data
+    // that ends early is found now rather than when the export is saved.
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        QuaZipFile part(&zip);
+        int method = 0, level = 0;
+        bool readable = zip.getCurrentFileInfo(&info) && part.open(QIODevice::ReadOnly, &method, &level, true);
+        readable = readable && part.readAll().size() == qint64(info.compressedSize);
+        part.close();
+        if (!readable || part.getZipError() != UNZ_OK)
+            return fail(broken.arg(displayName, info.name));
     }
 
     QString why;

@@ -262,6 +262,16 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     SetOnOffLine(false);
 }
 
+TfDauertest::~TfDauertest()
+{
+    // Destroying the widgets moves the focus out of an edit; its editing-finished signal and the
+    // event filter must not reach this window once its own part is gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        e->disconnect(this);
+        e->removeEventFilter(this);
+    }
+}
+
 void TfDauertest::retranslate()
 {
     setWindowTitle(tr("Dauertest Regeleinheit"));

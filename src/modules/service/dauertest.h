@@ -20,6 +20,7 @@ class TfDauertest : public TQorForm
     Q_OBJECT
 public:
     explicit TfDauertest(IShell &shell, QWidget *parent = nullptr);
+    ~TfDauertest() override;
 
     void SetOnOffLine(bool online) override;
     void TimerEvent(unsigned interval) override;

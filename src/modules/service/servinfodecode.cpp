@@ -57,7 +57,7 @@ QString TServInfoDecode::EventText(int source, int event)
 
 QString TServInfoDecode::SourceText(int source)
 {
-    return source == DeviceSource ? tr("Gerät") : tr("Kanal %1").arg(source + 1);
+    return source == DeviceSource ? tr("Gerät") : tr("Kanal %1").arg(qint64(source) + 1);
 }
 
 QString TServInfoDecode::StatusText(int status)

@@ -1,0 +1,58 @@
+// Command files and read-out definitions as the text-configuration window loads them: every line
+// goes out as one command, a read-out definition has one record per line, and a file saved
+// from the window loads back the same.
+#include "windowfuzz.h"
+#include "modules/service/tc.h"
+#include "modules/service/tcrunner.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzEnsureGuiApp();
+    WindowFuzz::CloseModalDialogs();
+    RecordingShell shell;
+    WindowFuzz::SetUpDevice(shell, 3);
+    Tftc window(shell);
+    window.SetOnOffLine(true);
+    const QString path = FuzzWriteFile(QStringLiteral("fuzz.txt"), FuzzBytes(data, size));
+    FUZZ_CHECK(window.LoadDefinitionFile(path));
+    TTcRunner &runner = window.Runner();
+    const QStringList lines = runner.lines;
+    for (const QString &line : lines)
+        FUZZ_CHECK(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
+    if (!lines.isEmpty())
+        FUZZ_CHECK(runner.records.size() == lines.size());
+
+    // Transfer: one command per line that is neither empty nor a comment, each one line.
+    shell.clear();
+    if (runner.Start(TTcRunner::Mode::Transfer)) {
+        for (int guard = 0; runner.Running() && guard < 4 * lines.size() + 4; ++guard) {
+            const qsizetype before = shell.commands.size();
+            window.TimerEvent(50);
+            if (shell.commands.size() > before)
+                window.RXData(10, shell.commands.last().tag, QStringLiteral("TOK;1"));
+        }
+        FUZZ_CHECK(!runner.Running());
+    }
+    int expected = 0;
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QLatin1Char('#')))
+            ++expected;
+    FUZZ_CHECK(shell.commands.size() == expected);
+    for (const RecordedCommand &c : shell.commands)
+        FUZZ_CHECK(!c.text.isEmpty() && !c.text.contains(QLatin1Char('\n')) && !c.text.contains(QLatin1Char('\r')));
+
+    // Saved and loaded again: the same lines, for lines of printable ASCII (a single-byte file that
+    // happens to be valid UTF-8 is read as UTF-8, as the reader intends).
+    bool singleByte = true;
+    for (const QString &line : lines)
+        for (QChar ch : line)
+            singleByte = singleByte && ch.unicode() <= 126 && ch.unicode() >= 32;
+    if (singleByte) {
+        const QString savedPath = FuzzWriteFile(QStringLiteral("saved.txt"), QByteArray());
+        FUZZ_CHECK(window.SaveCommandFile(savedPath));
+        FUZZ_CHECK(window.LoadCommandFile(savedPath));
+        FUZZ_CHECK(window.Runner().lines == lines);
+    }
+    QCoreApplication::processEvents();
+    return 0;
+}

@@ -1,0 +1,8 @@
+// Sessions of counter answers of the counters window.
+#include "windowfuzz.h"
+#include "modules/service/zaehler.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfZaehler>(data, size);
+}

@@ -1,0 +1,8 @@
+// Sessions of display and key answers of the device view.
+#include "windowfuzz.h"
+#include "modules/control/remote.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfRemote>(data, size);
+}

@@ -1,0 +1,8 @@
+// Sessions of answers of the long-time test window.
+#include "windowfuzz.h"
+#include "modules/service/dauertest.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfDauertest>(data, size);
+}

@@ -1,0 +1,8 @@
+// Sessions of answers of the manual control window.
+#include "windowfuzz.h"
+#include "modules/control/manuell.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfManuell>(data, size);
+}

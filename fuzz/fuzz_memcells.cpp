@@ -1,0 +1,8 @@
+// Sessions of memory cell answers of the memory monitor.
+#include "windowfuzz.h"
+#include "modules/control/mem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfMem>(data, size);
+}

@@ -1,0 +1,8 @@
+// Sessions of operating settings, clock and programs of the device settings window.
+#include "windowfuzz.h"
+#include "modules/device_settings/einstellung.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return WindowFuzz::Run<TfEinstellung>(data, size);
+}

@@ -1,0 +1,225 @@
+// Fault soak: the program (main window, offscreen) runs against the simulated pump while the
+// pump misbehaves: answers dropped at random, noise on the line, bad checksums, device
+// messages at random moments, answer jitter, and an unplug of several seconds every minute.
+//
+// Prints the reconnect time after each re-plug (from the pump being back on the line to the
+// program's first status poll), failed orders, device messages sent and shown (counted where
+// the program reports them: its system messages), and memory at the start and at the end.
+// Exit code 1 when a reconnect took longer than 3 s, a device message was not shown or memory
+// grew by more than 5 MB; a crash ends the process by itself (the script reports it).
+//
+//   sorvex-soak [--minutes N] [--seed S]
+#include "shelltest.h"
+#include "link/devicecomm.h"
+#include "shell/sysmeld.h"
+#include "simserver.h"
+#include "simdevice.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+long RssKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The main window, counting its own orders that failed (no device window is open, so every
+// order is its own).
+class SoakForm : public TestForm1
+{
+public:
+    using TestForm1::TestForm1;
+    int failedOrders = 0;
+    int answeredOrders = 0;
+    void RXData(int status, int tag, const QString &data) override
+    {
+        if (status == OrderAnswered)
+            ++answeredOrders;
+        else
+            ++failedOrders;
+        TestForm1::RXData(status, tag, data);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    PrivateEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption minutesOpt(QStringLiteral("minutes"), QStringLiteral("Length of the run."), QStringLiteral("n"), QStringLiteral("30"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the faults."), QStringLiteral("s"), QStringLiteral("1"));
+    parser.addOptions({minutesOpt, seedOpt});
+    parser.addHelpOption();
+    parser.process(app);
+    const double minutes = parser.value(minutesOpt).toDouble();
+    QRandomGenerator rnd(parser.value(seedOpt).toUInt());
+
+    QTemporaryDir dir;
+    SimServer sim;
+    if (!sim.start(dir.filePath(QStringLiteral("pump")))) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.lastError()));
+        return 2;
+    }
+    SimDevice &dev = sim.device();
+    // Answers dropped at random: the pump stays silent for about one command in 30.
+    QRandomGenerator dropRnd(rnd.generate());
+    int dropped = 0;
+    dev.setExtraHandler([&dropRnd, &dropped](SimDevice &, const QStringList &, QString &answer) {
+        if (dropRnd.bounded(30) != 0)
+            return false;
+        ++dropped;
+        answer.clear();
+        return true;
+    });
+
+    const QString ini = WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
+                                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(sim.portName()),
+                                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    auto *w = new SoakForm(QStringList{QStringLiteral("-C"), ini});
+    w->show();
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 endMs = qint64(minutes * 60000);
+    const int unplugEveryMs = 60000, unplugForMs = 4000;
+
+    int timSent = 0, badChecksums = 0, noiseBursts = 0, replugs = 0;
+    QSet<QString> sentTexts, shownTexts;
+    QList<qint64> reconnects;
+    qint64 plugInAt = -1;
+    int gisBeforePlugIn = 0;
+    qint64 nextTimAt = 5000 + rnd.bounded(10000);
+    qint64 nextUnplugAt = unplugEveryMs;
+    qint64 unpluggedAt = -1;
+    long rssStart = -1, rssEnd = -1;
+    bool online = false;
+
+    auto gisCount = [&dev] { return dev.receivedCount(QStringLiteral("GIS")); };
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        online = w->DeviceInfo().DeviceOnline;
+        if (rssStart < 0 && online && now > 20000)
+            rssStart = RssKiB();
+
+        // Messages shown so far: read them where the program reports them, then empty the list.
+        for (const TColoredLine &line : w->SysMeld()->Lines())
+            for (const QString &t : sentTexts)
+                if (line.text.contains(t))
+                    shownTexts.insert(t);
+        if (!w->SysMeld()->Lines().isEmpty())
+            w->SysMeld()->Clear();
+
+        // The unplug of every minute and the reconnect after it.
+        if (unpluggedAt < 0 && now >= nextUnplugAt && now < endMs) {
+            sim.unplug(-1);
+            unpluggedAt = now;
+        } else if (unpluggedAt >= 0 && now - unpluggedAt >= unplugForMs) {
+            gisBeforePlugIn = gisCount();
+            sim.plugIn();
+            ++replugs;
+            plugInAt = now;
+            unpluggedAt = -1;
+            nextUnplugAt += unplugEveryMs;
+        }
+        if (plugInAt >= 0 && gisCount() > gisBeforePlugIn) {
+            reconnects << now - plugInAt;
+            std::printf("reconnect %d: %lld ms\n", int(reconnects.size()), now - plugInAt);
+            std::fflush(stdout);
+            plugInAt = -1;
+        }
+
+        // Line faults, drawn every tick.
+        {
+            std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+            dev.faults().answerDelayMs = int(rnd.bounded(150));
+            if (rnd.bounded(250) == 0) {
+                dev.faults().wrongChecksumCount = 1;
+                ++badChecksums;
+            }
+            if (rnd.bounded(250) == 0) {
+                QByteArray noise;
+                for (int i = 0, n = 1 + rnd.bounded(12); i < n; ++i)
+                    noise.append(char(rnd.bounded(256)));
+                dev.faults().noiseBefore = noise;
+                ++noiseBursts;
+            }
+        }
+
+        // Device messages at random moments while the pump is on the line and the program
+        // connected, not in the second before an unplug.
+        if (now >= nextTimAt && now < endMs - 5000) {
+            nextTimAt = now + 3000 + rnd.bounded(12000);
+            if (sim.isPlugged() && unpluggedAt < 0 && plugInAt < 0 && online && nextUnplugAt - now > 1000) {
+                const QString text = QStringLiteral("Soak %1").arg(++timSent);
+                sentTexts.insert(text);
+                dev.sendLine(QStringLiteral("TIM;%1;").arg(text));
+            }
+        }
+
+        if (now >= endMs + 5000) {
+            rssEnd = RssKiB();
+            tick.stop();
+            QCoreApplication::quit();
+        }
+    });
+    tick.start();
+    app.exec();
+
+    const int failedOrders = w->failedOrders;
+    const int answeredOrders = w->answeredOrders;
+    w->CloseWithoutQuestion();
+    delete w;
+    sim.stop();
+
+    qint64 slowest = 0, total = 0;
+    for (qint64 r : reconnects) {
+        slowest = qMax(slowest, r);
+        total += r;
+    }
+    const long growth = rssEnd - rssStart;
+    std::printf("\nsoak of %.1f min\n", minutes);
+    std::printf("re-plugs: %d, reconnects seen: %d, mean %lld ms, slowest %lld ms\n", replugs, int(reconnects.size()),
+                reconnects.isEmpty() ? 0 : total / reconnects.size(), slowest);
+    std::printf("orders answered: %d, failed: %d; answers dropped by the pump: %d, bad checksums: %d, noise bursts: %d\n",
+                answeredOrders, failedOrders, dropped, badChecksums, noiseBursts);
+    std::printf("device messages sent: %d, shown: %d\n", timSent, int(shownTexts.size()));
+    std::printf("memory (RSS): start %ld KiB, end %ld KiB, growth %ld KiB\n", rssStart, rssEnd, growth);
+    bool ok = true;
+    if (slowest > 3000 || reconnects.size() < replugs) {
+        std::printf("FAIL: a reconnect took longer than 3 s or did not happen\n");
+        ok = false;
+    }
+    if (shownTexts.size() != sentTexts.size()) {
+        QStringList missing;
+        for (const QString &t : sentTexts)
+            if (!shownTexts.contains(t))
+                missing << t;
+        std::printf("FAIL: device messages not shown: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
+        ok = false;
+    }
+    if (rssStart < 0 || rssEnd < 0 || growth > 5 * 1024) {
+        std::printf("FAIL: memory grew by more than 5 MB (or could not be read)\n");
+        ok = false;
+    }
+    std::printf("%s\n", ok ? "soak passed" : "soak FAILED");
+    return ok ? 0 : 1;
+}
