@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 bool SameProgram(const TPreSet &a, const TPreSet &b)
 {
@@ -54,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(c.sSetVolume >= 0.0f && c.sSetVolume <= float(PresetLimits::VolumeMax));
                 FUZZ_CHECK(IntervalCodeToSeconds(c.iDelayCode) <= PresetLimits::DelayMaxSeconds);
             }
-            const QString command = BuildPresetCommand(p, true);
+            // whatever the import accepts can be sent as it is
+            const DeviceCommand built = BuildPresetCommand(p, true);
+            FUZZ_CHECK(built.ok());
+            const QString command = built.command();
             int fields = 0;
             QString unused;
             GetField(command, QStringLiteral(";"), unused, fields);
@@ -71,11 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(WritePresetFile(outPath, accepted, separator, error));
         QList<TPresetImport> again;
         FUZZ_CHECK(ReadPresetFile(outPath, accepted, 10, 5, separator, again, error));
-        FUZZ_CHECK(again.size() == accepted.size());
+        // gaps (programs the file did not give) are not written at all
+        const auto written = std::count_if(accepted.cbegin(), accepted.cend(), [](const TPreSet &p) { return p.ilfdNr != 0; });
+        FUZZ_CHECK(again.size() == written);
         for (const TPresetImport &item : again) {
             const TPreSet &was = accepted.at(item.number - 1);
-            if (was.ilfdNr == 0)
-                continue; // a gap written as an empty program
+            FUZZ_CHECK(was.ilfdNr != 0);
             FUZZ_CHECK(item.faults.isEmpty());
             FUZZ_CHECK(SameProgram(item.preset, was));
         }

@@ -46,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool longForm = text.startsWith(QLatin1String("TSQ"));
 
     // Written and read back, the program is the same; written again, the same command.
-    const QString command = BuildPresetCommand(first, longForm);
+    // A program the device reports outside the fields' ranges is not written back at all.
+    const DeviceCommand built = BuildPresetCommand(first, longForm);
+    if (!built.ok())
+        return 0;
+    const QString command = built.command();
     int fields = 0;
     QString unused;
     GetField(command, QStringLiteral(";"), unused, fields);
@@ -54,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TPreSetList again;
     FUZZ_CHECK(ApplyPresetAnswerTo(again, AnswerOf(command, first.iError)) == index);
     const TPreSet &second = again.at(index);
-    const QString commandAgain = BuildPresetCommand(second, longForm);
+    const QString commandAgain = BuildPresetCommand(second, longForm).command();
     // The record keeps flow and volume as 32-bit floats: raw values beyond 2^24 (far beyond the
     // device's ranges) cannot come back digit for digit.
     bool exact = true;
