@@ -65,7 +65,7 @@ void TUiScript::scheduleNext()
     QTimer::singleShot(ok ? qMax(0, delay) : 0, this, [this, step, ok] {
         const int n = ++FNext;
         const QString what = ok ? step.section(QLatin1Char(':'), 1) : step;
-        Say(QStringLiteral("ui step %1: %2").arg(n).arg(what));
+        Say(QStringLiteral("ui step %1: %2").arg(QString::number(n), what));
         scheduleNext();
         runStep(what);
     });

@@ -310,7 +310,7 @@ void TfMem::btnWriteClick()
 void TfMem::RXData(int status, int tag, const QString &data)
 {
     if (status != 10) {
-        logLine(tr("Fehler: %1 Empfang %2").arg(status).arg(data), SorvexColors::Red(), true);
+        logLine(tr("Fehler: %1 Empfang %2").arg(QString::number(status), data), SorvexColors::Red(), true);
         setFieldColor(eRead, SorvexColors::Red());
         setFieldColor(eWrite, SorvexColors::Red());
         setFieldColor(eAddress, SorvexColors::Red());
