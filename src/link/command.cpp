@@ -99,18 +99,23 @@ DeviceCommand &DeviceCommand::integer(const QString &name, qint64 value, qint64 
     return *this;
 }
 
-DeviceCommand &DeviceCommand::scaled(const QString &name, double value, int decimals, double minimum, double maximum)
+bool DeviceCommand::acceptNumber(const QString &name, double value, double minimum, double maximum)
 {
-    if (!ok())
-        return *this;
     if (!std::isfinite(value)) {
         refuse(QCoreApplication::translate("DeviceCommand", "%1: kein gültiger Zahlenwert").arg(name));
-        return *this;
+        return false;
     }
     if (value < minimum || value > maximum) {
         refuse(rangeReason(name, QString::number(minimum), QString::number(maximum)));
-        return *this;
+        return false;
     }
+    return true;
+}
+
+DeviceCommand &DeviceCommand::scaled(const QString &name, double value, int decimals, double minimum, double maximum)
+{
+    if (!ok() || !acceptNumber(name, value, minimum, maximum))
+        return *this;
     const double units = roundHalfEven(value * std::pow(10.0, decimals));
     FText += QLatin1Char(';');
     FText += QString::number(qint64(units));
@@ -119,16 +124,8 @@ DeviceCommand &DeviceCommand::scaled(const QString &name, double value, int deci
 
 DeviceCommand &DeviceCommand::fixed(const QString &name, double value, int decimals, double minimum, double maximum)
 {
-    if (!ok())
+    if (!ok() || !acceptNumber(name, value, minimum, maximum))
         return *this;
-    if (!std::isfinite(value)) {
-        refuse(QCoreApplication::translate("DeviceCommand", "%1: kein gültiger Zahlenwert").arg(name));
-        return *this;
-    }
-    if (value < minimum || value > maximum) {
-        refuse(rangeReason(name, QString::number(minimum), QString::number(maximum)));
-        return *this;
-    }
     FText += QLatin1Char(';');
     FText += QString::number(value, 'f', decimals);
     return *this;

@@ -41,6 +41,8 @@ public:
 
 private:
     void refuse(const QString &reason);
+    // A finite number within its field's range; refuses the command otherwise.
+    bool acceptNumber(const QString &name, double value, double minimum, double maximum);
 
     QString FText;
     QString FError;
