@@ -83,7 +83,6 @@ public:
     void ShowSystemMessages() override {}
     qint64 ClockMs() const override { return clock.elapsed(); }
     const TDeviceInfo &DeviceInfo() const override { return info; }
-    TDeviceInfo &MutableDeviceInfo() override { return info; }
     TSettings &Settings() override { return settings; }
     bool ServiceMode() const override { return serviceMode; }
     void SetClientOpen(int, bool) override {}
@@ -91,7 +90,7 @@ public:
     bool LinkBlocked() const override { return false; }
     void ConnectToConfiguredPort() override {}
     void SetOnOffline(bool online) override { info.DeviceOnline = online; }
-    void ShowDeviceState() override {}
+    void SetDeviceState(int state) override { info.DeviceState = state; }
     void SetOnlinePanel(bool) override {}
     TfRS232 *SerialPort() override { return &port; }
 };

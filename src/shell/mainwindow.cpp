@@ -1469,6 +1469,12 @@ void TForm1::fitStateField()
     FState->setMinimumWidth(w + 2 * FState->frameWidth() + 16);
 }
 
+void TForm1::SetDeviceState(int state)
+{
+    FDeviceInfo.DeviceState = state;
+    ShowDeviceState();
+}
+
 void TForm1::ShowDeviceState()
 {
     if (FDeviceInfo.DeviceState == FLastShownState)

@@ -64,7 +64,6 @@ public:
     void ReportInfo(const QString &text) override;
     void ShowSystemMessages() override;
     const TDeviceInfo &DeviceInfo() const override { return FDeviceInfo; }
-    TDeviceInfo &MutableDeviceInfo() override { return FDeviceInfo; }
     TSettings &Settings() override;
     qint64 ClockMs() const override { return FClock.elapsed(); }
     bool ServiceMode() const override { return FServiceMode; }
@@ -75,7 +74,8 @@ public:
     bool LinkHeld() const { return FLinkHeld; }
     void ConnectToConfiguredPort() override;
     void SetOnOffline(bool online) override;
-    void ShowDeviceState() override;
+    void ShowDeviceState();
+    void SetDeviceState(int state) override;
     void SetOnlinePanel(bool online) override;
     TfRS232 *SerialPort() override { return FRS232; }
 

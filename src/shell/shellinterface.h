@@ -31,7 +31,6 @@ public:
 
     // Device information of the status monitor.
     virtual const TDeviceInfo &DeviceInfo() const = 0;
-    virtual TDeviceInfo &MutableDeviceInfo() = 0; // the firmware upgrade sets DeviceState
 
     virtual TSettings &Settings() = 0;
     // Milliseconds on the program's monotonic clock: what waits and poll schedules of the windows
@@ -49,7 +48,8 @@ public:
     virtual bool LinkBlocked() const = 0;
     virtual void ConnectToConfiguredPort() = 0;
     virtual void SetOnOffline(bool online) = 0;
-    virtual void ShowDeviceState() = 0;
+    // The device state shown in the state field (the firmware upgrade shows its own, 128).
+    virtual void SetDeviceState(int state) = 0;
     virtual void SetOnlinePanel(bool online) = 0;
     virtual TfRS232 *SerialPort() = 0;
 };

@@ -56,7 +56,6 @@ public:
     void ReportInfo(const QString &text) override { reports.append({RecordedReport::Info, text, false, QColor(Qt::black)}); }
     void ShowSystemMessages() override { ++showMessagesCount; }
     const TDeviceInfo &DeviceInfo() const override { return info; }
-    TDeviceInfo &MutableDeviceInfo() override { return info; }
     TSettings &Settings() override { return unreadableSettings ? emptySettings : settings; }
     qint64 ClockMs() const override { return realClock ? realTimer.elapsed() : clockMs; }
     bool ServiceMode() const override { return serviceMode; }
@@ -69,7 +68,7 @@ public:
     bool LinkBlocked() const override { return blocked; }
     void ConnectToConfiguredPort() override { blocked = false; ++connectCount; }
     void SetOnOffline(bool online) override { info.DeviceOnline = online; onOffCalls.append(online); }
-    void ShowDeviceState() override { ++showStateCount; }
+    void SetDeviceState(int state) override { info.DeviceState = state; ++showStateCount; }
     void SetOnlinePanel(bool online) override { onlinePanel = online; }
     TfRS232 *SerialPort() override { return port; }
 

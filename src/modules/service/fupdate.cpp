@@ -343,8 +343,7 @@ void TfUpdate::stepPrepare()
     FLinkTaken = false;
     FTarReceived = false;
     FTarValue = -1;
-    Shell().MutableDeviceInfo().DeviceState = 128;
-    Shell().ShowDeviceState();
+    Shell().SetDeviceState(128);
 
     if (Shell().DeviceInfo().DeviceOnline) {
         addMessage(tr("Kommunikation zu Pumpe beendet"), Milestone());
@@ -370,8 +369,7 @@ void TfUpdate::takeLink()
     if (Shell().DeviceInfo().DeviceOnline)
         Shell().SetOnOffline(false);
     // Going offline shows "???" in the state field; the upgrade's own state is the truth now.
-    Shell().MutableDeviceInfo().DeviceState = 128;
-    Shell().ShowDeviceState();
+    Shell().SetDeviceState(128);
 }
 
 bool TfUpdate::ensurePortOpen(TfRS232 *port)
