@@ -2,8 +2,13 @@
 // pump misbehaves: answers dropped at random, noise on the line, bad checksums, device
 // messages at random moments, answer jitter, and an unplug of several seconds every minute.
 //
-// Prints the reconnect time after each re-plug (from the pump being back on the line to the
-// program's first status poll), failed orders, device messages sent and shown (counted where
+// The line faults hit answers, not moments: each answer is dropped, preceded by noise or sent
+// with a wrong checksum with a small chance of its own, so a slow poller meets the same share of
+// damaged answers as a busy one.
+//
+// Prints the reconnect time after each re-plug (from the pump answering again, that is its first
+// undamaged answer, to the program's first status poll; the time from the plug-in is printed beside
+// it), failed orders, device messages sent and shown (counted where
 // the program reports them: its system messages), and memory at the start and at the end.
 // Exit code 1 when a reconnect took longer than 3 s, a device message was not shown or memory
 // grew by more than 5 MB; a crash ends the process by itself (the script reports it).
@@ -22,7 +27,10 @@
 #include <QSet>
 #include <QTimer>
 
+#include <array>
+
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -78,15 +86,48 @@ int main(int argc, char *argv[])
         return 2;
     }
     SimDevice &dev = sim.device();
-    // Answers dropped at random: the pump stays silent for about one command in 30.
-    QRandomGenerator dropRnd(rnd.generate());
-    int dropped = 0;
-    dev.setExtraHandler([&dropRnd, &dropped](SimDevice &, const QStringList &, QString &answer) {
-        if (dropRnd.bounded(30) != 0)
-            return false;
-        ++dropped;
-        answer.clear();
-        return true;
+    QElapsedTimer clock;
+    clock.start();
+
+    // Faults per answer, drawn on the pump's thread: about one answer in 30 is dropped, one in 30
+    // comes after noise bytes, one in 40 with a wrong checksum, and every answer is delayed by up
+    // to 150 ms.
+    struct Line
+    {
+        std::mutex lock;
+        int dropped = 0, badChecksums = 0, noiseBursts = 0;
+        qint64 plugInAt = -1;      // the last re-plug, until the program polls again
+        qint64 firstCleanAt = -1;  // the pump's first undamaged answer after it
+        qint64 firstPollAt = -1;   // the program's first status poll after that
+    } line;
+    QRandomGenerator faultRnd(rnd.generate());
+    dev.setExtraHandler([&faultRnd, &line, &clock](SimDevice &d, const QStringList &fields, QString &answer) {
+        std::lock_guard<std::mutex> lk(line.lock);
+        const qint64 now = clock.elapsed();
+        if (line.plugInAt >= 0 && line.firstCleanAt >= 0 && line.firstPollAt < 0
+            && fields.value(0) == QLatin1String("GIS"))
+            line.firstPollAt = now;
+        SimFaults &f = d.faults();
+        f.answerDelayMs = int(faultRnd.bounded(150));
+        const int draw = int(faultRnd.bounded(120));
+        if (draw < 4) {
+            ++line.dropped;
+            answer.clear();
+            return true;
+        }
+        if (draw < 8) {
+            f.wrongChecksumCount = 1;
+            ++line.badChecksums;
+        } else if (draw < 12) {
+            QByteArray noise;
+            for (int i = 0, n = 1 + int(faultRnd.bounded(12)); i < n; ++i)
+                noise.append(char(faultRnd.bounded(256)));
+            f.noiseBefore = noise;
+            ++line.noiseBursts;
+        } else if (line.plugInAt >= 0 && line.firstCleanAt < 0) {
+            line.firstCleanAt = now;
+        }
+        return false;
     });
 
     const QString ini = WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
@@ -95,23 +136,19 @@ int main(int argc, char *argv[])
     auto *w = new SoakForm(QStringList{QStringLiteral("-C"), ini});
     w->show();
 
-    QElapsedTimer clock;
-    clock.start();
     const qint64 endMs = qint64(minutes * 60000);
     const int unplugEveryMs = 60000, unplugForMs = 4000;
 
-    int timSent = 0, badChecksums = 0, noiseBursts = 0, replugs = 0;
+    int timSent = 0, replugs = 0;
     QSet<QString> sentTexts, shownTexts;
-    QList<qint64> reconnects;
+    QList<qint64> reconnects, sincePlugIn;
     qint64 plugInAt = -1;
-    int gisBeforePlugIn = 0;
     qint64 nextTimAt = 5000 + rnd.bounded(10000);
     qint64 nextUnplugAt = unplugEveryMs;
     qint64 unpluggedAt = -1;
     long rssStart = -1, rssEnd = -1;
     bool online = false;
 
-    auto gisCount = [&dev] { return dev.receivedCount(QStringLiteral("GIS")); };
     QTimer tick;
     tick.setInterval(20);
     QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -133,34 +170,27 @@ int main(int argc, char *argv[])
             sim.unplug(-1);
             unpluggedAt = now;
         } else if (unpluggedAt >= 0 && now - unpluggedAt >= unplugForMs) {
-            gisBeforePlugIn = gisCount();
+            {
+                std::lock_guard<std::mutex> lk(line.lock);
+                line.plugInAt = now;
+                line.firstCleanAt = line.firstPollAt = -1;
+            }
             sim.plugIn();
             ++replugs;
             plugInAt = now;
             unpluggedAt = -1;
             nextUnplugAt += unplugEveryMs;
         }
-        if (plugInAt >= 0 && gisCount() > gisBeforePlugIn) {
-            reconnects << now - plugInAt;
-            std::printf("reconnect %d: %lld ms\n", int(reconnects.size()), now - plugInAt);
-            std::fflush(stdout);
-            plugInAt = -1;
-        }
-
-        // Line faults, drawn every tick.
-        {
-            std::lock_guard<std::recursive_mutex> lk(dev.mutex());
-            dev.faults().answerDelayMs = int(rnd.bounded(150));
-            if (rnd.bounded(250) == 0) {
-                dev.faults().wrongChecksumCount = 1;
-                ++badChecksums;
-            }
-            if (rnd.bounded(250) == 0) {
-                QByteArray noise;
-                for (int i = 0, n = 1 + rnd.bounded(12); i < n; ++i)
-                    noise.append(char(rnd.bounded(256)));
-                dev.faults().noiseBefore = noise;
-                ++noiseBursts;
+        if (plugInAt >= 0) {
+            std::lock_guard<std::mutex> lk(line.lock);
+            if (line.firstPollAt >= 0) {
+                reconnects << line.firstPollAt - line.firstCleanAt;
+                sincePlugIn << line.firstPollAt - line.plugInAt;
+                std::printf("reconnect %d: %lld ms after the pump answered again, %lld ms after the plug-in\n",
+                            int(reconnects.size()), reconnects.last(), sincePlugIn.last());
+                std::fflush(stdout);
+                line.plugInAt = -1;
+                plugInAt = -1;
             }
         }
 
@@ -190,17 +220,26 @@ int main(int argc, char *argv[])
     delete w;
     sim.stop();
 
-    qint64 slowest = 0, total = 0;
-    for (qint64 r : reconnects) {
-        slowest = qMax(slowest, r);
-        total += r;
-    }
+    auto figures = [](const QList<qint64> &times) {
+        qint64 slowest = 0, fastest = times.isEmpty() ? 0 : times.first(), total = 0;
+        for (qint64 r : times) {
+            slowest = qMax(slowest, r);
+            fastest = qMin(fastest, r);
+            total += r;
+        }
+        return std::array<qint64, 3>{times.isEmpty() ? 0 : total / times.size(), fastest, slowest};
+    };
+    const auto after = figures(reconnects), plug = figures(sincePlugIn);
+    const qint64 slowest = after[2];
     const long growth = rssEnd - rssStart;
     std::printf("\nsoak of %.1f min\n", minutes);
-    std::printf("re-plugs: %d, reconnects seen: %d, mean %lld ms, slowest %lld ms\n", replugs, int(reconnects.size()),
-                reconnects.isEmpty() ? 0 : total / reconnects.size(), slowest);
+    std::printf("re-plugs: %d, reconnects seen: %d\n", replugs, int(reconnects.size()));
+    std::printf("reconnect after the pump answered again: mean %lld ms, fastest %lld ms, slowest %lld ms\n",
+                after[0], after[1], after[2]);
+    std::printf("reconnect after the plug-in:             mean %lld ms, fastest %lld ms, slowest %lld ms\n",
+                plug[0], plug[1], plug[2]);
     std::printf("orders answered: %d, failed: %d; answers dropped by the pump: %d, bad checksums: %d, noise bursts: %d\n",
-                answeredOrders, failedOrders, dropped, badChecksums, noiseBursts);
+                answeredOrders, failedOrders, line.dropped, line.badChecksums, line.noiseBursts);
     std::printf("device messages sent: %d, shown: %d\n", timSent, int(shownTexts.size()));
     std::printf("memory (RSS): start %ld KiB, end %ld KiB, growth %ld KiB\n", rssStart, rssEnd, growth);
     bool ok = true;
