@@ -243,6 +243,8 @@ void TstWindows::dialogKeepsThePolls()
     TestForm1 *w = rig.start();
     QVERIFY(w);
     QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 10000);
+    // The read-out needs the serial number, which follows a moment after going online.
+    QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().SerialNumber.size() > 2, 10000);
     for (DialogStep &s : steps)
         if (s.saveAs.startsWith(QLatin1Char('@')))
             s.saveAs = rig.dir.filePath(s.saveAs.mid(1));
