@@ -23,6 +23,9 @@ cmake --build "$BUILD_DIR" -j"${SORVEX_FUZZ_JOBS:-$(nproc)}" --target "${TARGETS
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The window targets start a GUI application: fontconfig's caches are not freed (the reason is in
+# the file).
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 # Answers are single lines: the receiver hands on at most 96 bytes; sessions and files are longer.
 max_len_of() {
   case "$1" in

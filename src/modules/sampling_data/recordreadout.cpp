@@ -137,6 +137,10 @@ bool TRecordReadout::ParseRecordAnswer(const QString &data)
         FrameFieldInt(data, 2, number);
         if (status < 128) {
             NoData = false;
+            // One header per record asked for: a header beyond them (an answer repeated on the
+            // line) would list a record twice.
+            if (Records.size() >= RecordsToRead())
+                return true;
             T_SAMPLEDATA rec;
             rec.uiNummer = number;
             rec.uiRecStatus = status;
