@@ -9,8 +9,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-// The monitor's texts keep the translation context of the main window they came from.
-
+// The monitor's texts keep the translation context "TForm1": the main window reported them before.
 namespace {
 QString TextValue(const QString &data, int field)
 {
