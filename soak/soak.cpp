@@ -50,17 +50,17 @@ long RssKiB()
 class SoakForm : public TestForm1
 {
 public:
-    using TestForm1::TestForm1;
+    explicit SoakForm(const QStringList &args) : TestForm1(args)
+    {
+        QObject::connect(Monitor(), &TDeviceMonitor::statusAnswer, Monitor(), [this](int status, int, const QString &) {
+            if (status == OrderAnswered)
+                ++answeredOrders;
+            else
+                ++failedOrders;
+        });
+    }
     int failedOrders = 0;
     int answeredOrders = 0;
-    void RXData(int status, int tag, const QString &data) override
-    {
-        if (status == OrderAnswered)
-            ++answeredOrders;
-        else
-            ++failedOrders;
-        TestForm1::RXData(status, tag, data);
-    }
 };
 
 } // namespace

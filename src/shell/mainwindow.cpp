@@ -2,6 +2,7 @@
 
 #include "clientregistry.h"
 #include "colors.h"
+#include "devicestatuspanel.h"
 #include "dialogs.h"
 #include "language.h"
 #include "qorform.h"
@@ -9,20 +10,14 @@
 #include "sysmeld.h"
 #include "settingsaccess.h"
 
-#include "link/command.h"
 #include "link/devicecomm.h"
-#include "link/frame.h"
 #include "link/rs232.h"
-#include "widgets/bargauge.h"
-#include "widgets/led.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,35 +55,6 @@ const char *const kServiceActions[] = {"actAdjustment", "actFirmwareUpgrade", "a
                                        "actManualControl", "actServiceInformation"};
 const char *const kService2Actions[] = {"actCounterValues", "actMemoryMonitor", "actLongTimeTest"};
 
-QLabel *ValueField(const QString &objectName, int minWidth, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(objectName);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(minWidth);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    // explicit roles: inside the tool bar a label would inherit the bar's background role
-    l->setBackgroundRole(QPalette::Window);
-    l->setForegroundRole(QPalette::WindowText);
-    return l;
-}
-
-QLabel *Caption(const QString &objectName, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(objectName);
-    return l;
-}
-
-void RetainSpace(QWidget *w)
-{
-    QSizePolicy sp = w->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(sp);
-}
-
 } // namespace
 
 // ------------------------------------------------------------------------------------------------
@@ -99,15 +65,12 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
 {
     setObjectName(QStringLiteral("Form1"));
     FStartFolder = startFolder;
-    FClock.start();
 
     // 1. the program settings with their defaults
     FOwnSettings = CreateProgramSettings();
     FSettings = FOwnSettings.get();
 
-    FRS232 = new TfRS232(this);
-    connect(FRS232, &TfRS232::dataSent, this, [this] { FStatusPanels->FlashDataPanel(); });
-    connect(FRS232, &TfRS232::portFailed, this, [this] { onPortFailed(); });
+    FMonitor = new TDeviceMonitor(*FSettings, this);
 
     FMdi = new QMdiArea(this);
     FMdi->setObjectName(QStringLiteral("MdiArea"));
@@ -117,10 +80,10 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     auto *cl = new QVBoxLayout(central);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(0);
+    FStatusPanel = new TDeviceStatusPanel(*FMonitor, this);
     createActions();
     createMenus();
     createToolBar();
-    createStatusPanel();
     cl->addWidget(FStatusPanel);
     cl->addWidget(FMdi, 1);
     setCentralWidget(central);
@@ -131,12 +94,7 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     FTimer1 = new QTimer(this);
     FTimer1->setInterval(TickInterval);
     connect(FTimer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    FTimer2 = new QTimer(this);
-    FTimer2->setInterval(LinkWatchInterval);
-    connect(FTimer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    FComSearchTimer = new QTimer(this);
-    FComSearchTimer->setInterval(1000);
-    connect(FComSearchTimer, &QTimer::timeout, this, &TForm1::ComSearchTimerTimer);
+    bindMonitor();
 
     // 3. program version
     QString version;
@@ -148,6 +106,7 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     // 4. command line
     const TCommandLine cmd = ParseCommandLine(FArgs);
     FServiceMode = cmd.Service;
+    FStatusPanel->SetServiceMode(FServiceMode);
 
     // 5. settings file
     FSettingsFile = SelectProgramSettingsFile(*FSettings, FArgs, FStartFolder);
@@ -156,18 +115,9 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     SwitchProgramLanguage(intSetting(QStringLiteral("General/ProgLang"), 0));
     retranslateUi();
 
-    // the traffic log takes its folder from the settings
-    FTrafficLog.SetFolderAccess(
-        [this] { return strSetting(QStringLiteral("Paths/Log")); },
-        [this](const QString &folder) {
-            try {
-                FSettings->SetStr(QStringLiteral("Paths/Log"), folder);
-            } catch (const TSettingsError &) {
-            }
-        });
-    FTrafficLog.SetStatusCallbacks([this] { FStatusPanels->ClearStatusMessage(); },
-                                   [this](const QString &text) { FStatusPanels->SetStatusMessage(text, false); });
-    FTrafficLog.SetFailureCallback([this](const QString &text) { ReportMessage(text, true); });
+    // the traffic log's entries pass through the status bar
+    FMonitor->TrafficLog().SetStatusCallbacks([this] { FStatusPanels->ClearStatusMessage(); },
+                                              [this](const QString &text) { FStatusPanels->SetStatusMessage(text, false); });
 
     // the other windows of the program
     FSysMeld = new TfSysMeld(*this, this);
@@ -182,11 +132,9 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
 TForm1::~TForm1()
 {
     FTimer1->stop();
-    FTimer2->stop();
-    FComSearchTimer->stop();
-    if (FWorker)
-        FWorker->stop();
-    FWorker.reset();
+    FMonitor->Stop();
+    FMonitor->StopPortSearch();
+    FMonitor->StopWorker();
     // device windows go while the settings and the link they use still exist
     const auto subs = FMdi->subWindowList();
     for (QMdiSubWindow *sub : subs)
@@ -363,136 +311,7 @@ void TForm1::createToolBar()
     auto *spacer = new QWidget(FToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FToolBar->addWidget(spacer);
-    auto *stateBox = new QWidget(FToolBar);
-    auto *sl = new QHBoxLayout(stateBox);
-    sl->setContentsMargins(4, 0, 6, 0);
-    FLblStatus = Caption(QStringLiteral("lblStatus"), stateBox);
-    FState = ValueField(QStringLiteral("panBiStatus"), 150, stateBox);
-    QFont bold = FState->font();
-    bold.setBold(true);
-    FState->setFont(bold);
-    FAlarmLed = new TLed(SorvexColors::Red(), stateBox);
-    FAlarmLed->setObjectName(QStringLiteral("ledAlarm"));
-    FAlarmLed->setState(TLed::State::Blink);
-    FAlarmLed->setFixedSize(18, 18);
-    RetainSpace(FAlarmLed);
-    FAlarmLed->setVisible(false);
-    FRunLed = new TLed(SorvexColors::Yellow(), stateBox);
-    FRunLed->setObjectName(QStringLiteral("ledRun"));
-    FRunLed->setState(TLed::State::Blink);
-    FRunLed->setFixedSize(18, 18);
-    RetainSpace(FRunLed);
-    FRunLed->setVisible(false);
-    sl->addWidget(FLblStatus);
-    sl->addWidget(FState);
-    sl->addWidget(FAlarmLed);
-    sl->addWidget(FRunLed);
-    RetainSpace(FLblStatus);
-    RetainSpace(FState);
-    FLblStatus->setVisible(false);
-    FState->setVisible(false);
-    FToolBar->addWidget(stateBox);
-}
-
-void TForm1::createStatusPanel()
-{
-    FStatusPanel = new QWidget(this);
-    FStatusPanel->setObjectName(QStringLiteral("panStatus"));
-    auto *hl = new QHBoxLayout(FStatusPanel);
-    hl->setContentsMargins(4, 4, 4, 4);
-
-    FErrorPanel = new QLabel(FStatusPanel);
-    FErrorPanel->setObjectName(QStringLiteral("panError"));
-    FErrorPanel->setAutoFillBackground(true);
-    QPalette ep = FErrorPanel->palette();
-    ep.setColor(QPalette::Window, SorvexColors::Red());
-    ep.setColor(QPalette::WindowText, Qt::white);
-    FErrorPanel->setPalette(ep);
-    QFont ef = FErrorPanel->font();
-    ef.setBold(true);
-    FErrorPanel->setFont(ef);
-    FErrorPanel->setMargin(4);
-    FErrorPanel->setWordWrap(true);
-    FErrorPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FErrorPanel->setMinimumWidth(220);
-    FErrorPanel->setMaximumWidth(440);
-    FErrorPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    FErrorPanel->setToolTip(QString());
-    FErrorPanel->installEventFilter(this);
-    FErrorPanel->setVisible(false);
-    hl->addWidget(FErrorPanel);
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    FLblSerNr = Caption(QStringLiteral("lblSerNr"), FStatusPanel);
-    FSerNr = ValueField(QStringLiteral("panSerNr"), 80, FStatusPanel);
-    FLblFirmware = Caption(QStringLiteral("lblFirmware"), FStatusPanel);
-    FFirmware = ValueField(QStringLiteral("panFirmware"), 80, FStatusPanel);
-    FLblRunTime = Caption(QStringLiteral("lblRunTime"), FStatusPanel);
-    FRunTime = ValueField(QStringLiteral("panRunTime"), 70, FStatusPanel);
-    auto *runUnit = Caption(QStringLiteral("lblRunTimeUnit"), FStatusPanel);
-    runUnit->setText(QStringLiteral("hh:mm"));
-    FLblVolume = Caption(QStringLiteral("lblVolume"), FStatusPanel);
-    FVolume = ValueField(QStringLiteral("panVolume"), 70, FStatusPanel);
-    auto *volUnit = Caption(QStringLiteral("lblVolumeUnit"), FStatusPanel);
-    volUnit->setText(QStringLiteral("NL"));
-    FLblBattery = Caption(QStringLiteral("lblBattery"), FStatusPanel);
-    FBattery = new TBarGauge(FStatusPanel);
-    FBattery->setObjectName(QStringLiteral("gaugeBattery"));
-    FBattery->setRange(0, 100);
-    FBattery->setPosition(0);
-    FBattery->setMinimumWidth(100);
-
-    // three rows: identity | counters and battery | climate
-    grid->addWidget(FLblSerNr, 0, 0);
-    grid->addWidget(FSerNr, 0, 1);
-    grid->addWidget(FLblFirmware, 1, 0);
-    grid->addWidget(FFirmware, 1, 1);
-    grid->setColumnMinimumWidth(2, 10);
-    grid->addWidget(FLblRunTime, 0, 3);
-    grid->addWidget(FRunTime, 0, 4);
-    grid->addWidget(runUnit, 0, 5);
-    grid->addWidget(FLblVolume, 1, 3);
-    grid->addWidget(FVolume, 1, 4);
-    grid->addWidget(volUnit, 1, 5);
-    grid->addWidget(FLblBattery, 2, 3);
-    grid->addWidget(FBattery, 2, 4, 1, 2);
-    grid->setColumnMinimumWidth(6, 10);
-
-    // climate values, shown only with climate sensors
-    FClimatePanel = new QWidget(FStatusPanel);
-    FClimatePanel->setObjectName(QStringLiteral("panClimate"));
-    auto *cl = new QGridLayout(FClimatePanel);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->setHorizontalSpacing(6);
-    cl->setVerticalSpacing(3);
-    FLblTemp = Caption(QStringLiteral("lblTemp"), FClimatePanel);
-    FTemp = ValueField(QStringLiteral("panTemp"), 50, FClimatePanel);
-    FTempUnit = Caption(QStringLiteral("lblTempUnit"), FClimatePanel);
-    FLblHumidity = Caption(QStringLiteral("lblHumidity"), FClimatePanel);
-    FHumidity = ValueField(QStringLiteral("panHumidity"), 50, FClimatePanel);
-    FHumidityUnit = Caption(QStringLiteral("lblHumidityUnit"), FClimatePanel);
-    FLblPressure = Caption(QStringLiteral("lblPressure"), FClimatePanel);
-    FPressureVal = ValueField(QStringLiteral("panPressure"), 50, FClimatePanel);
-    auto *pressUnit = Caption(QStringLiteral("lblPressureUnit"), FClimatePanel);
-    pressUnit->setText(QStringLiteral("mbar"));
-    cl->addWidget(FLblTemp, 0, 0);
-    cl->addWidget(FTemp, 0, 1);
-    cl->addWidget(FTempUnit, 0, 2);
-    cl->addWidget(FLblHumidity, 1, 0);
-    cl->addWidget(FHumidity, 1, 1);
-    cl->addWidget(FHumidityUnit, 1, 2);
-    cl->addWidget(FLblPressure, 2, 0);
-    cl->addWidget(FPressureVal, 2, 1);
-    cl->addWidget(pressUnit, 2, 2);
-    for (QLabel *unit : {FTempUnit, FHumidityUnit, pressUnit})
-        unit->setMinimumWidth(QFontMetrics(unit->font()).horizontalAdvance(QStringLiteral("mbar")) + 2);
-    grid->addWidget(FClimatePanel, 0, 7, 3, 1);
-    FClimatePanel->setVisible(false);
-
-    hl->addLayout(grid);
-    hl->addStretch(1);
+    FToolBar->addWidget(FStatusPanel->StateBox());
 }
 
 void TForm1::retranslateUi()
@@ -534,30 +353,7 @@ void TForm1::retranslateUi()
     FMenuWindow->setTitle(tr("&Fenster"));
     FToolBar->setWindowTitle(tr("Werkzeugleiste"));
 
-    FLblStatus->setText(tr("Status"));
-    FLblSerNr->setText(tr("Serien-Nr."));
-    FLblFirmware->setText(tr("Firmware-Version"));
-    FLblRunTime->setText(tr("Gesamtlaufzeit"));
-    FLblVolume->setText(tr("Gesamtvolumen"));
-    FLblTemp->setText(tr("Temp."));
-    FLblHumidity->setText(tr("Feuchte"));
-    FLblPressure->setText(tr("Druck"));
-    // the battery caption carries the charge level in service mode
-    const QString level = FLblBattery->property("chargeLevel").toString();
-    FLblBattery->setText(FServiceMode && !level.isEmpty() ? tr("Akku") + QLatin1Char(' ') + level : tr("Akku"));
-    // values from the device in the language's number format
-    if (!FRawBattery.isEmpty())
-        FBattery->setText(LocalizeDecimal(FRawBattery) + QStringLiteral(" V"));
-    if (FTemp->text() != QLatin1String("???"))
-        FTemp->setText(LocalizeDecimal(FRawTemp));
-    if (FHumidity->text() != QLatin1String("???"))
-        FHumidity->setText(LocalizeDecimal(FRawHumidity));
-    if (FPressureVal->text() != QLatin1String("???"))
-        FPressureVal->setText(LocalizeDecimal(FRawPressure));
-    fitStateField();
-    showStateText();
-    if (FErrorPanel->isVisible())
-        fillErrorPanel();
+    FStatusPanel->Retranslate();
 }
 
 void TForm1::updateServiceVisibility()
@@ -594,15 +390,6 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::startWorker()
-{
-    FWorker = std::make_unique<TDeviceCommThread>([this](const TOrder &order) { FinishedOrder(order); },
-                                                  [this](const TDeviceMessage &message) { DebugMessage(message); });
-    ConnectWorkerToPort(*FWorker, *FRS232);
-    AttachTrafficLog(FTrafficLog, *FRS232, *FWorker);
-    FWorker->start();
-}
-
 QString TForm1::LockFileName()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -614,7 +401,7 @@ QString TForm1::LockFileName()
 void TForm1::firstShow()
 {
     // 7. the order worker
-    startWorker();
+    FMonitor->StartWorker();
     // a settings file named on the command line that is not there: the operator's settings would
     // silently go elsewhere
     const QString unusedFile = UnusedSettingsFileMessage(FArgs, FSettingsFile);
@@ -635,13 +422,13 @@ void TForm1::ApplySettings(bool firstTime)
     // 9. timers off, read the settings file (at start only: later the settings in memory are the
     // ones to apply, whether or not the file could take them)
     FTimer1->stop();
-    FTimer2->stop();
+    FMonitor->Stop();
     FTimersRunning = false;
     QStringList loadErrors;
     if (firstTime && !LoadProgramSettingsFile(*FSettings, &loadErrors))
         for (const QString &text : std::as_const(loadErrors))
             ReportMessage(text, true);
-    FTrafficLog.SetLoggingOn(FSettings->TrafficLogEnabled());
+    FMonitor->TrafficLog().SetLoggingOn(FSettings->TrafficLogEnabled());
 
     // 10. language: formats, main window texts; device windows relabel on QEvent::LanguageChange
     SwitchProgramLanguage(intSetting(QStringLiteral("General/ProgLang"), 0));
@@ -671,10 +458,11 @@ void TForm1::ApplySettings(bool firstTime)
     }
 
     // 14. the link; while the firmware upgrade holds the port, the upgrade gives it back itself
-    if (!FLinkHeld)
+    if (!FMonitor->LinkHeld())
         ConnectToConfiguredPort();
+    // the monitor polls on this window's tick, ahead of the windows
     FTimer1->start();
-    FTimer2->start();
+    FMonitor->Start(false);
     FTimersRunning = true;
 }
 
@@ -760,8 +548,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     FNoQuestion = false;
     FClosing = true;
     FTimer1->stop();
-    FTimer2->stop();
-    FComSearchTimer->stop();
+    FMonitor->Stop();
+    FMonitor->StopPortSearch();
     FTimersRunning = false;
 
     const QString base = QStringLiteral("WinPos/Client_0/");
@@ -788,10 +576,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         else
             ShowWarning(text);
     }
-    FTrafficLog.CloseTrafficLog();
-    if (FWorker)
-        FWorker->ClearOrders();
-    FRS232->OpenPort(QString());
+    FMonitor->Shutdown();
     if (FLock)
         FLock->unlock();
     event->accept();
@@ -851,7 +636,7 @@ void TForm1::actSystemMessagesExecute()
 
 void TForm1::actProgramSettingsExecute()
 {
-    if (FLinkHeld)
+    if (FMonitor->LinkHeld())
         return;
     if (!RunSettingsDialog())
         return;
@@ -957,65 +742,61 @@ void TForm1::SetClientOpen(int clientId, bool open)
 }
 
 // ------------------------------------------------------------------------------------------------
-// orders and routing
+// the monitor's reports and routing
+
+void TForm1::bindMonitor()
+{
+    connect(FMonitor->SerialPort(), &TfRS232::dataSent, this, [this] { FStatusPanels->FlashDataPanel(); });
+    connect(FMonitor, &TDeviceMonitor::onlineChanged, this, &TForm1::onOnlineChanged);
+    connect(FMonitor, &TDeviceMonitor::orderFinished, this, &TForm1::RouteOrder);
+    connect(FMonitor, &TDeviceMonitor::deviceMessage, this, &TForm1::onDeviceMessage);
+    connect(FMonitor, &TDeviceMonitor::report, this, &TForm1::ReportMessage);
+    connect(FMonitor, &TDeviceMonitor::info, this, &TForm1::ReportInfo);
+    connect(FMonitor, &TDeviceMonitor::linkHeldChanged, this, [this] { updateLinkActions(); });
+    connect(FMonitor, &TDeviceMonitor::portSearchStarted, this, [this] { FSysMeld->show(); });
+    connect(FMonitor, &TDeviceMonitor::portChanged, this, [this](const QString &name, bool failed) {
+        FStatusPanels->SetPortPanel(name);
+        FStatusPanels->SetPortPanelError(failed);
+        if (!failed)
+            FStatusPanels->ClearStatusMessage();
+    });
+}
 
 void TForm1::QueueCommand(int sender, const QString &text, int tag)
 {
-    if (FLinkBlocked || !FWorker)
-        return;
-    // last line of defence: a line break would let the rest reach the pump as a command of its own
-    const QString refused = CheckQueuedCommand(text);
-    if (!refused.isEmpty()) {
-        ReportMessage(tr("Befehl nicht gesendet: %1").arg(refused), true);
-        return;
-    }
-    FWorker->AddOrder(BuildOrder(sender, text, tag));
+    FMonitor->QueueCommand(sender, text, tag);
 }
 
 int TForm1::OrderCount() const
 {
-    return FWorker ? FWorker->OrderCount() : 0;
+    return FMonitor->OrderCount();
 }
 
-void TForm1::FinishedOrder(const TOrder &order)
+void TForm1::RouteOrder(const TOrder &order)
 {
-    if (order.Status != OrderAnswered && order.Status != OrderReserved && order.Status != OrderFailed)
-        return;
     const QString text = FromDeviceBytes(order.RXData);
-    if (FSearchProbePending && order.Sender == 0 && order.TXTag == FSearchProbeTag) {
-        // the answer to the identity probe decides about the candidate, before it takes the
-        // program online (which queues commands)
-        FSearchProbePending = false;
-        TDeviceInfo identity;
-        if (order.Status == OrderAnswered && ParseIdentity(text, identity))
-            confirmSearchCandidate();
-        else
-            ++FSearchFailedProbes;
+    for (TQorForm *form : DeviceWindows()) {
+        if (form->ClientID() == order.Sender && IsFormShown(form))
+            form->Guarded([&] { form->RXData(order.Status, order.TXTag, text); });
     }
-    if (order.Sender == 0) {
-        RXData(order.Status, order.TXTag, text);
-    } else {
-        for (TQorForm *form : DeviceWindows()) {
-            if (form->ClientID() == order.Sender && IsFormShown(form))
-                form->Guarded([&] { form->RXData(order.Status, order.TXTag, text); });
-        }
-        if (order.Status == OrderAnswered
-            && (text.contains(QLatin1String("TIS")) || text.contains(QLatin1String("TAS"))
-                || text.contains(QLatin1String("TAH"))))
-            RXData(order.Status, order.TXTag, text);
-    }
-    // a failed order means the link is gone: no need to wait for the watch timer
-    if (order.Status != OrderAnswered)
-        Timer2Timer();
 }
 
-void TForm1::DebugMessage(const TDeviceMessage &message)
+void TForm1::onDeviceMessage(const QString &text, bool damaged)
 {
     // a damaged message is still the pump's word: shown, but marked
-    if (message.Damaged)
-        ReportColoredMessage(tr("Pumpe: %1 (Meldung gestört, Prüfsumme falsch)").arg(message.Text), SorvexColors::Blue());
+    if (damaged)
+        ReportColoredMessage(tr("Pumpe: %1 (Meldung gestört, Prüfsumme falsch)").arg(text), SorvexColors::Blue());
     else
-        ReportColoredMessage(tr("Pumpe") + QStringLiteral(": ") + message.Text, SorvexColors::Blue());
+        ReportColoredMessage(tr("Pumpe") + QStringLiteral(": ") + text, SorvexColors::Blue());
+}
+
+void TForm1::onOnlineChanged(bool online)
+{
+    FStatusPanels->SetOnlinePanel(online);
+    for (TQorForm *form : DeviceWindows()) {
+        if (IsFormShown(form))
+            form->Guarded([form, online] { form->SetOnOffLine(online); });
+    }
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1057,193 +838,49 @@ void TForm1::SetOnlinePanel(bool online)
 }
 
 // ------------------------------------------------------------------------------------------------
-// connection
-
-QString TForm1::ConfiguredPortName() const
-{
-    if (!FPortOverride.isEmpty())
-        return FPortOverride;
-    return strSetting(QStringLiteral("General/Com/ComPort"));
-}
-
-bool TForm1::OpenConfiguredPort()
-{
-    return openNamedPort(ConfiguredPortName());
-}
-
-bool TForm1::openNamedPort(const QString &name)
-{
-    FRS232->OpenPort(QString());
-    if (!FRS232->SetPortParameters(115200, QLatin1Char('N'), 8, 2)) {
-        ReportMessage(FRS232->GetLastPortError(), true);
-        FStatusPanels->SetPortPanel(name);
-        FStatusPanels->SetPortPanelError(true);
-        return false;
-    }
-    FStatusPanels->SetPortPanel(name);
-    if (FRS232->OpenPort(name.trimmed()) && FRS232->PortIsOpen()) {
-        FStatusPanels->SetPortPanelError(false);
-        FStatusPanels->ClearStatusMessage();
-        FPortErrorReported = false;
-        return true;
-    }
-    if (!FPortErrorReported) {
-        QString err = FRS232->GetLastPortError();
-        if (err.isEmpty())
-            err = tr("Port %1 kann nicht geöffnet werden").arg(name);
-        ReportMessage(err, true);
-        FPortErrorReported = true;
-    }
-    FStatusPanels->SetPortPanelError(true);
-    return false;
-}
+// link controls (the monitor's)
 
 void TForm1::ConnectToConfiguredPort()
 {
-    if (FLinkHeld) {
-        FLinkHeld = false;
-        updateLinkActions();
-    }
-    if (!IsRealPortName(ConfiguredPortName())) {
-        StartPortSearch();
-        return;
-    }
-    OpenConfiguredPort();
-    FLinkBlocked = false;
+    FMonitor->ConnectToConfiguredPort();
 }
 
 void TForm1::BlockLink()
 {
-    FLinkBlocked = true;
-    if (FWorker)
-        FWorker->ClearOrders();
-    // The caller (the firmware upgrade) owns the port now: nothing that would close, reopen or
-    // probe it may run until ConnectToConfiguredPort hands the link back.
-    FLinkHeld = true;
-    updateLinkActions();
+    FMonitor->BlockLink();
 }
 
 void TForm1::updateLinkActions()
 {
-    Action(QStringLiteral("actProgramSettings"))->setEnabled(!FLinkHeld);
-    Action(QStringLiteral("actPortSearch"))->setEnabled(!FLinkHeld);
+    const bool held = FMonitor->LinkHeld();
+    Action(QStringLiteral("actProgramSettings"))->setEnabled(!held);
+    Action(QStringLiteral("actPortSearch"))->setEnabled(!held);
 }
 
 void TForm1::StartPortSearch()
 {
-    if (FLinkHeld)
-        return;
-    ReportInfo(tr("Starte Suche nach Verbindungsport..."));
-    FSysMeld->show();
-    FLinkBlocked = true;
-    if (FWorker)
-        FWorker->ClearOrders();
-    FPortOverride.clear(); // the operator asked for a search: the demo port is given up
-    FSearchCandidate.clear();
-    FSearchTried.clear();
-    FSearchProbePending = false;
-    try {
-        FSettings->SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("Auto"));
-    } catch (const TSettingsError &) {
-    }
-    FComSearchTimer->start();
+    FMonitor->StartPortSearch();
 }
 
-void TForm1::ComSearchTimerTimer()
+void TForm1::SetOnOffline(bool online)
 {
-    if (FLinkHeld)
-        return;
-    if (IsRealPortName(ConfiguredPortName())) {
-        FComSearchTimer->stop();
-        FSearchCandidate.clear();
-        return;
-    }
-    // A CP210x port is only a candidate: many products use that adapter. It is kept while the
-    // pump may still answer the identity probe.
-    if (!FSearchCandidate.isEmpty()) {
-        if (!FRS232->PortIsOpen())
-            FSearchFailedProbes = SearchProbes;
-        if (FSearchFailedProbes < SearchProbes) {
-            if (!FSearchProbePending && FWorker && FWorker->OrderCount() == 0) {
-                FSearchProbePending = true;
-                FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
-            }
-            return;
-        }
-        ReportInfo(tr("Keine Antwort der Sorvex an Port %1").arg(FSearchCandidate));
-        FSearchTried << FSearchCandidate;
-        FSearchCandidate.clear();
-        FSearchProbePending = false;
-        FRS232->OpenPort(QString());
-    }
-    FRS232->ListSerialPorts();
-    const QList<TComPortList> ports = FRS232->PortList();
-    for (const TComPortList &p : ports) {
-        if (!IsPumpAdapter(p) || FSearchTried.contains(p.Port))
-            continue;
-        ReportInfo(tr("Port für Sorvex gefunden: %1").arg(p.Port));
-        FSearchCandidate = p.Port;
-        FSearchFailedProbes = 0;
-        FSearchProbePending = false;
-        if (openNamedPort(p.Port) && FWorker) {
-            FSearchProbePending = true;
-            FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
-        }
-        return;
-    }
-    // every candidate had its chance: the next tick starts the round again
-    FSearchTried.clear();
+    FMonitor->SetOnOffline(online);
 }
 
-void TForm1::confirmSearchCandidate()
+void TForm1::SetDeviceState(int state)
 {
-    const QString port = FSearchCandidate;
-    FSearchCandidate.clear();
-    FSearchTried.clear();
-    FSearchProbePending = false;
-    FComSearchTimer->stop();
-    ReportInfo(tr("Sorvex antwortet an Port %1").arg(port));
-    try {
-        FSettings->SetStr(QStringLiteral("General/Com/ComPort"), port);
-    } catch (const TSettingsError &) {
-    }
-    // the port is open and the pump answered: the link is given free without reopening it
-    FLinkBlocked = false;
+    FMonitor->SetDeviceState(state);
 }
 
 // ------------------------------------------------------------------------------------------------
-// poll tick and link watch
+// tick
 
 void TForm1::Timer1Timer()
 {
     const bool wasActive = FTimer1->isActive();
     FTimer1->stop();
-    FTrafficLog.SetLoggingOn(FSettings->TrafficLogEnabled());
     FStatusPanels->StatusBarTick();
-    const qint64 now = FClock.elapsed();
-    if (FDeviceInfo.DeviceOnline && now >= FNextSlowPoll) {
-        QueueCommand(0, QStringLiteral("GIO"), 0);
-        QueueCommand(0, QStringLiteral("GIB"), 0);
-        if (FDeviceInfo.HasClimate)
-            QueueCommand(0, QStringLiteral("GIE"), 0);
-        FNextSlowPoll = now + SlowPollMs;
-    }
-    if (now >= FNextFastPoll) {
-        if (FDeviceInfo.DeviceOnline) {
-            QueueCommand(0, QStringLiteral("GIS"), 0);
-            QueueCommand(0, QStringLiteral("GID"), 0);
-        } else if (OrderCount() == 0 && !FLinkBlocked) {
-            if (!FRS232->PortIsOpen()) {
-                if (OpenConfiguredPort()) {
-                    FStatusPanels->ClearStatusMessage();
-                    FStatusPanels->SetPortPanelError(false);
-                }
-            }
-            if (FRS232->PortIsOpen())
-                QueueCommand(0, QStringLiteral("GID"), 0);
-        }
-        FNextFastPoll = now + FastPollMs;
-    }
+    FMonitor->PollTick();
     for (TQorForm *form : DeviceWindows()) {
         if (IsFormShown(form))
             form->Guarded([form] { form->TimerEvent(TickInterval); });
@@ -1252,319 +889,37 @@ void TForm1::Timer1Timer()
         FTimer1->start();
 }
 
-void TForm1::Timer2Timer()
-{
-    if (FDeviceInfo.DeviceOnline && FWorker && FWorker->ComError())
-        linkLost();
-}
-
-void TForm1::onPortFailed()
-{
-    // the device vanished from under the open port
-    if (FDeviceInfo.DeviceOnline)
-        linkLost();
-    else
-        FRS232->OpenPort(QString());
-}
-
-void TForm1::linkLost()
-{
-    SetOnOffline(false);
-    FRS232->OpenPort(QString());
-}
-
-void TForm1::SetOnOffline(bool online)
-{
-    // a connection ended: a traffic log that cannot be written is told again in the next one
-    if (FDeviceInfo.DeviceOnline && !online)
-        FTrafficLog.ResetFailureReport();
-    FDeviceInfo.DeviceOnline = online;
-    FStatusPanels->SetOnlinePanel(online);
-    if (online) {
-        FDeviceInfo.SerialNumber.clear();
-        QueueCommand(0, QStringLiteral("GIN"), 0);
-        FNextSlowPoll = FClock.elapsed();
-        FLblStatus->setVisible(true);
-        FState->setVisible(true);
-    } else {
-        const QString unknown = QStringLiteral("???");
-        FState->setText(unknown);
-        FState->setPalette(QPalette());
-        FSerNr->setText(unknown);
-        FFirmware->setText(unknown);
-        FVolume->setText(unknown);
-        FRunTime->clear();
-        FRawBattery.clear();
-        FBattery->setText(QString());
-        FBattery->setPosition(FBattery->minimum());
-        FAlarmLed->setVisible(false);
-        FRunLed->setVisible(false);
-        FRunning = false;
-        if (FClimatePanel->isVisible()) {
-            FTemp->setText(unknown);
-            FHumidity->setText(unknown);
-            FPressureVal->setText(unknown);
-        }
-        FErrorPanel->setVisible(false);
-        // the next status answer evaluates the alarms afresh
-        FAlarm = TAlarmWords{0, 0, 0, 0};
-        FAlarmLast = TAlarmWords{99, 99, 99, 99};
-        FAlarmReported = TAlarmWords{};
-        FAlarmShown = false;
-        FDeviceInfo.IntervalLimit1 = 10;
-        FDeviceInfo.IntervalLimit2 = 5;
-        FLastShownState = -1;
-    }
-    for (TQorForm *form : DeviceWindows()) {
-        if (IsFormShown(form))
-            form->Guarded([form, online] { form->SetOnOffLine(online); });
-    }
-}
-
 // ------------------------------------------------------------------------------------------------
-// status answers
+// the status panel's controls
 
-QString TForm1::textValue(const QString &data, int field) const
+QLabel *TForm1::ErrorPanel() const
 {
-    QString v;
-    FrameField(data, field, v);
-    return v;
+    return FStatusPanel->ErrorPanel();
 }
 
-void TForm1::RXData(int status, int tag, const QString &data)
+QLabel *TForm1::StateField() const
 {
-    Q_UNUSED(tag);
-    if (status != OrderAnswered)
-        return;
-    const QString code = data.left(3);
-    if (code == QLatin1String("TID"))
-        handleTID(data);
-    else if (code == QLatin1String("TIN"))
-        handleTIN(data);
-    else if (code == QLatin1String("TIE"))
-        handleTIE(data);
-    else if (code == QLatin1String("TIO"))
-        handleTIO(data);
-    else if (code == QLatin1String("TIB"))
-        handleTIB(data);
-    else if (code == QLatin1String("TIS"))
-        handleTIS(data);
+    return FStatusPanel->StateField();
 }
 
-void TForm1::handleTID(const QString &data)
+TLed *TForm1::AlarmLed() const
 {
-    if (FDeviceInfo.DeviceOnline)
-        return;
-    const bool ok = ParseIdentity(data, FDeviceInfo);
-    FClimatePanel->setVisible(FDeviceInfo.HasClimate);
-    if (ok) {
-        FLblStatus->setVisible(true);
-        FState->setVisible(true);
-    }
-    FFirmware->setText(FDeviceInfo.FirmwareText);
-    if (ok)
-        SetOnOffline(true);
+    return FStatusPanel->AlarmLed();
 }
 
-void TForm1::handleTIN(const QString &data)
+TLed *TForm1::RunLed() const
 {
-    FDeviceInfo.SerialNumber = textValue(data, 2);
-    FSerNr->setText(FDeviceInfo.SerialNumber);
+    return FStatusPanel->RunLed();
 }
 
-void TForm1::handleTIE(const QString &data)
+TBarGauge *TForm1::BatteryGauge() const
 {
-    bool ok = false;
-    const int thPresent = textValue(data, 2).trimmed().toInt(&ok);
-    if (ok && thPresent > 0) {
-        FRawTemp = textValue(data, 3);
-        FTemp->setText(LocalizeDecimal(FRawTemp));
-        FTempUnit->setText(textValue(data, 4));
-        FRawHumidity = textValue(data, 5);
-        FHumidity->setText(LocalizeDecimal(textValue(data, 5)));
-        FHumidityUnit->setText(textValue(data, 6));
-    } else {
-        FRawTemp.clear();
-        FTemp->clear();
-        FTempUnit->clear();
-        FRawHumidity.clear();
-        FHumidity->clear();
-        FHumidityUnit->clear();
-    }
-    const int pPresent = textValue(data, 7).trimmed().toInt(&ok);
-    if (ok && pPresent > 0) {
-        FRawPressure = textValue(data, 8);
-        FPressureVal->setText(LocalizeDecimal(FRawPressure));
-    } else {
-        FRawPressure.clear();
-        FPressureVal->clear();
-    }
+    return FStatusPanel->BatteryGauge();
 }
 
-void TForm1::handleTIO(const QString &data)
+QWidget *TForm1::ClimatePanel() const
 {
-    FRunTime->setText(textValue(data, 2));
-    int volume = 0;
-    if (FrameFieldInt(data, 5, volume))
-        FVolume->setText(QString::number(volume));
-    else
-        FVolume->clear();
-}
-
-void TForm1::handleTIB(const QString &data)
-{
-    FRawBattery = textValue(data, 2);
-    FBattery->setText(FRawBattery.isEmpty() ? QString() : LocalizeDecimal(FRawBattery) + QStringLiteral(" V"));
-    int level = 0;
-    if (FrameFieldInt(data, 4, level)) {
-        if (const auto c = TBarGauge::chargeLevelColor(level))
-            FBattery->setColor(*c);
-        FLblBattery->setProperty("chargeLevel", QString::number(level));
-        FLblBattery->setText(FServiceMode ? tr("Akku") + QLatin1Char(' ') + QString::number(level) : tr("Akku"));
-    }
-    int pos = 0;
-    if (!FrameFieldInt(data, 5, pos))
-        pos = 0;
-    FBattery->setPosition(pos);
-}
-
-void TForm1::handleTIS(const QString &data)
-{
-    int v = 0;
-    if (FrameFieldInt(data, 2, v)) {
-        FDeviceInfo.DeviceState = v;
-        ShowDeviceState();
-    }
-    if (FrameFieldInt(data, 3, v))
-        FAlarm.System = v;
-    if (FrameFieldInt(data, 4, v))
-        FAlarm.Channel1 = v;
-    if (FrameFieldInt(data, 5, v))
-        FAlarm.Channel2 = v;
-    if (FrameFieldInt(data, 6, v))
-        FAlarm.Power = v;
-    evaluateAlarms();
-}
-
-namespace {
-struct StateLook
-{
-    int state;
-    const char *text;
-    QColor back;     // invalid: button face
-    QColor fore;     // invalid: unchanged
-};
-} // namespace
-
-// The state field is as wide as its longest text in the current language.
-void TForm1::fitStateField()
-{
-    static const char *const texts[] = {QT_TR_NOOP("Service-Modus"), QT_TR_NOOP("Konfiguration"), QT_TR_NOOP("Bereit"),
-                                        QT_TR_NOOP("Probenahme"), QT_TR_NOOP("Bereitschaft"), QT_TR_NOOP("Initialisierung"),
-                                        QT_TR_NOOP("Ausschalten"), QT_TR_NOOP("Firmwareaktualisierung")};
-    const QFontMetrics fm(FState->font());
-    int w = 0;
-    for (const char *t : texts)
-        w = qMax(w, fm.horizontalAdvance(tr(t)));
-    FState->setMinimumWidth(w + 2 * FState->frameWidth() + 16);
-}
-
-void TForm1::SetDeviceState(int state)
-{
-    FDeviceInfo.DeviceState = state;
-    ShowDeviceState();
-}
-
-void TForm1::ShowDeviceState()
-{
-    if (FDeviceInfo.DeviceState == FLastShownState)
-        return;
-    switch (FDeviceInfo.DeviceState) {
-    case 0: case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 128:
-        break;
-    default:
-        return; // an unknown state leaves the field as it is
-    }
-    FLastShownState = FDeviceInfo.DeviceState;
-    showStateText();
-}
-
-void TForm1::showStateText()
-{
-    static const StateLook looks[] = {
-        {0, "", QColor(), QColor()},
-        {1, QT_TR_NOOP("Service-Modus"), SorvexColors::Red(), QColor(Qt::white)},
-        {2, QT_TR_NOOP("Konfiguration"), SorvexColors::Blue(), QColor(Qt::white)},
-        {4, QT_TR_NOOP("Bereit"), QColor(Qt::white), SorvexColors::Green()},
-        {8, QT_TR_NOOP("Probenahme"), SorvexColors::Yellow(), SorvexColors::Blue()},
-        {16, QT_TR_NOOP("Bereitschaft"), SorvexColors::Olive(), QColor(Qt::white)},
-        {32, QT_TR_NOOP("Initialisierung"), QColor(Qt::white), SorvexColors::Purple()},
-        {64, QT_TR_NOOP("Ausschalten"), QColor(Qt::white), SorvexColors::Red()},
-        {128, QT_TR_NOOP("Firmwareaktualisierung"), QColor(Qt::white), SorvexColors::Red()},
-    };
-    if (FLastShownState < 0)
-        return;
-    for (const StateLook &l : looks) {
-        if (l.state != FLastShownState)
-            continue;
-        FState->setText(l.text[0] ? tr(l.text) : QString());
-        QPalette pal = FState->palette();
-        pal.setColor(QPalette::Window, l.back.isValid() ? l.back : palette().color(QPalette::Button));
-        if (l.fore.isValid())
-            pal.setColor(QPalette::WindowText, l.fore);
-        FState->setPalette(pal);
-        FRunning = (l.state == 8);
-        FRunLed->setVisible(FRunning);
-        return;
-    }
-}
-
-void TForm1::fillErrorPanel()
-{
-    QStringList items = AlarmTexts(FAlarm);
-    for (QString &s : items)
-        s = s.trimmed();
-    FErrorPanel->setText(items.join(QLatin1Char('\n')));
-}
-
-void TForm1::evaluateAlarms()
-{
-    if (FAlarm == FAlarmLast)
-        return;
-    if (FAlarm.AnyAbove0()) {
-        if (!FAlarmShown) {
-            FAlarmShown = true;
-            FAlarmLed->setVisible(true);
-            ReportMessage(AlarmTexts(FAlarm).join(QStringLiteral(", ")), true);
-            fillErrorPanel();
-            FErrorPanel->setVisible(true);
-        } else {
-            // A further alarm while one is shown is reported by itself; the panel always lists
-            // what the words say now.
-            const QStringList added = AlarmTexts(NewAlarmBits(FAlarm, FAlarmReported));
-            if (!added.isEmpty()) {
-                ReportMessage(added.join(QStringLiteral(", ")), true);
-                FErrorPanel->setVisible(true);
-            }
-            fillErrorPanel();
-        }
-        FAlarmReported = FAlarm;
-    } else if (FAlarmShown) {
-        FAlarmShown = false;
-        FAlarmLed->setVisible(false);
-        ReportMessage(tr("Alarm quittiert"), false);
-        FAlarmReported = TAlarmWords{};
-    }
-    FAlarmLast = FAlarm;
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FErrorPanel && event->type() == QEvent::MouseButtonDblClick) {
-        FErrorPanel->setVisible(false);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return FStatusPanel->ClimatePanel();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -405,7 +405,7 @@ void TstShellMonitor::portSearch()
         QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
         QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), portName);
         QVERIFY(!w->LinkBlocked());
-        QVERIFY(w->SearchCandidate().isEmpty());
+        QVERIFY(w->Monitor()->SearchCandidate().isEmpty());
         QVERIFY(LineTexts(w->SysMeld()).contains(QStringLiteral("      : Sorvex antwortet an Port %1").arg(portName)));
         QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, portName);
     } else {
@@ -451,14 +451,14 @@ void TstShellMonitor::portSearchConfirmsCandidates()
     const QString foundOther = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(otherName);
     const QString foundPump = QStringLiteral("      : Port für Sorvex gefunden: %1").arg(pumpName);
     QTRY_VERIFY_WITH_TIMEOUT(LineTexts(w->SysMeld()).contains(foundOther), 3000);
-    QCOMPARE(w->SearchCandidate(), otherName);
+    QCOMPARE(w->Monitor()->SearchCandidate(), otherName);
     // a candidate is not saved
     QTest::qWait(1500);
     QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
     QVERIFY(w->LinkBlocked());
     QVERIFY(!w->DeviceInfo().DeviceOnline);
 
-    const int probeWindow = TForm1::SearchProbes * TDeviceCommThread::Attempts * TDeviceCommThread::AnswerWindowMs;
+    const int probeWindow = TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts * TDeviceCommThread::AnswerWindowMs;
     QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, probeWindow + 10000);
     const QStringList lines = LineTexts(w->SysMeld());
     const int given = lines.indexOf(QStringLiteral("      : Keine Antwort der Sorvex an Port %1").arg(otherName));
@@ -467,7 +467,7 @@ void TstShellMonitor::portSearchConfirmsCandidates()
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, pumpName);
     QVERIFY(!w->LinkBlocked());
     // the other product saw the identity probe only, each one written twice
-    QCOMPARE(other.device().receivedLog(), QStringList(TForm1::SearchProbes * TDeviceCommThread::Attempts, QStringLiteral("GID")));
+    QCOMPARE(other.device().receivedLog(), QStringList(TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts, QStringLiteral("GID")));
     // the link works: the poll runs on the pump's port
     QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
     const int otherCommands = int(other.device().receivedLog().size());
@@ -504,7 +504,7 @@ void TstShellMonitor::portSearchWhileOnline()
     QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("Auto"));
     QTRY_VERIFY_WITH_TIMEOUT(!w->LinkBlocked(), 5000);
     QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
-    QVERIFY(w->SearchCandidate().isEmpty());
+    QVERIFY(w->Monitor()->SearchCandidate().isEmpty());
     // the poll goes on
     const int polls = rig.sim.device().receivedCount(QStringLiteral("GIS"));
     QTRY_VERIFY_WITH_TIMEOUT(rig.sim.device().receivedCount(QStringLiteral("GIS")) >= polls + 2, 5000);
@@ -575,7 +575,7 @@ void TstShellMonitor::deviceMessagesAtRandomMoments()
     // no order failed: the link never went offline
     QVERIFY(w->DeviceInfo().DeviceOnline);
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelOnline).Text, QStringLiteral("Online"));
-    QVERIFY(!w->Worker()->ComError());
+    QVERIFY(!w->Monitor()->Worker()->ComError());
     QVERIFY(LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM:")).isEmpty());
 }
 

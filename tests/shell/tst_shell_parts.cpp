@@ -579,9 +579,9 @@ void TstShellParts::deviceMessages()
     WriteIni(FIni, QuietIni());
     TestForm1 w(QStringList{QStringLiteral("-C"), FIni});
     // as the worker decodes them: a message, a damaged message, a line that is no message
-    w.DebugMessage(DecodeDeviceMessage(BuildCommandLine(QStringLiteral("TIM;Filter wechseln")).chopped(2)));
-    w.DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("TIM;Filter wechseln;01234")));
-    w.DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("XY\rZW")));
+    w.Monitor()->DebugMessage(DecodeDeviceMessage(BuildCommandLine(QStringLiteral("TIM;Filter wechseln")).chopped(2)));
+    w.Monitor()->DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("TIM;Filter wechseln;01234")));
+    w.Monitor()->DebugMessage(DecodeDeviceMessage(QByteArrayLiteral("XY\rZW")));
     QCOMPARE(w.SysMeld()->LineCount(), 3);
     QCOMPARE(w.SysMeld()->Lines()[0].text.mid(20), QStringLiteral("      : Pumpe: Filter wechseln"));
     QCOMPARE(w.SysMeld()->Lines()[0].color, SorvexColors::Blue());
@@ -1177,13 +1177,13 @@ namespace {
 class RecordingForm1 : public TestForm1
 {
 public:
-    using TestForm1::TestForm1;
-    QStringList mainAnswers;
-    void RXData(int status, int tag, const QString &data) override
+    explicit RecordingForm1(const QStringList &args) : TestForm1(args)
     {
-        mainAnswers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data);
-        TestForm1::RXData(status, tag, data);
+        QObject::connect(Monitor(), &TDeviceMonitor::statusAnswer, Monitor(), [this](int status, int tag, const QString &data) {
+            mainAnswers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data);
+        });
     }
+    QStringList mainAnswers;
 };
 
 TOrder Finished(int sender, int status, const QString &answer, int tag)
@@ -1231,7 +1231,7 @@ void TstShellParts::routing()
     for (int id : open)
         QVERIFY(w->OpenClient(id));
     w->mainAnswers.clear();
-    w->FinishedOrder(Finished(sender, status, answer, 7));
+    w->Monitor()->FinishedOrder(Finished(sender, status, answer, 7));
     for (int id : {1, 2, 3, 5, 6}) {
         auto *f = static_cast<ProbeForm *>(w->ClientWindow(id));
         const QStringList got = f ? f->answers : QStringList();
@@ -1296,10 +1296,10 @@ void TstShellParts::deviceState()
     TestForm1 *w = makeShown(QuietIni());
     w->SetOnOffline(true);
     // start from "Probenahme" with its colours, then the state under test
-    w->RXData(10, 0, QStringLiteral("TIS;8;0;0;0;0;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;8;0;0;0;0;"));
     QVERIFY(w->RunLed()->isVisible());
     const QColor fontBefore = w->StateField()->palette().color(QPalette::WindowText);
-    w->RXData(10, 0, QStringLiteral("TIS;%1;0;0;0;0;").arg(state));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;%1;0;0;0;0;").arg(state));
     QCOMPARE(w->DeviceInfo().DeviceState, state);
     QCOMPARE(w->StateField()->text(), state == 8 ? QStringLiteral("Probenahme") : text);
     if (!back.isValid())
@@ -1314,7 +1314,7 @@ void TstShellParts::deviceState()
     // the whole text fits into the field
     QVERIFY(w->StateField()->fontMetrics().horizontalAdvance(text) < w->StateField()->contentsRect().width());
     // an unknown state leaves everything as it is
-    w->RXData(10, 0, QStringLiteral("TIS;3;0;0;0;0;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;3;0;0;0;0;"));
     QCOMPARE(w->StateField()->text(), state == 8 ? QStringLiteral("Probenahme") : text);
     QCOMPARE(w->RunLed()->isVisible(), runLed);
 }
@@ -1343,9 +1343,9 @@ void TstShellParts::batteryDisplay()
     QFETCH(int, position);
     TestForm1 *w = makeShown(QuietIni(), service ? QStringList{QStringLiteral("Service")} : QStringList{});
     w->SetOnOffline(true);
-    w->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
     const QColor before = w->BatteryGauge()->color();
-    w->RXData(10, 0, answer);
+    w->Monitor()->RXData(10, 0, answer);
     QCOMPARE(w->BatteryGauge()->color(), color.isValid() ? color : before);
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBattery"))->text(), caption);
     QCOMPARE(w->BatteryGauge()->position(), position);
@@ -1357,14 +1357,14 @@ void TstShellParts::batteryDisplay()
 void TstShellParts::offlineResets()
 {
     TestForm1 *w = makeShown(QuietIni());
-    w->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;0;20;8;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;0;20;8;"));
     QVERIFY(w->DeviceInfo().DeviceOnline);
     QCOMPARE(w->DeviceInfo().IntervalLimit1, 20);
     QVERIFY(w->ClimatePanel()->isVisible());
-    w->RXData(10, 0, QStringLiteral("TIN;SV1;"));
-    w->RXData(10, 0, QStringLiteral("TIO;0012:34;0;0;777;"));
-    w->RXData(10, 0, QStringLiteral("TIE;1;21.5;°C;45.0;%;1;1013;"));
-    w->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIN;SV1;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIO;0012:34;0;0;777;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIE;1;21.5;°C;45.0;%;1;1013;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
     QVERIFY(w->ErrorPanel()->isVisible());
     QVERIFY(w->AlarmLed()->isVisible());
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panTemp"))->text(), QStringLiteral("21,5"));
@@ -1379,8 +1379,8 @@ void TstShellParts::offlineResets()
     QCOMPARE(w->DeviceInfo().IntervalLimit1, 10);
     QCOMPARE(w->DeviceInfo().IntervalLimit2, 5);
     // the same state after reconnecting is shown again
-    w->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;"));
-    w->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
     QCOMPARE(w->StateField()->text(), QStringLiteral("Bereit"));
     // and the alarm that is still there is reported again
     QVERIFY(w->ErrorPanel()->isVisible());
@@ -1413,8 +1413,8 @@ void TstShellParts::language()
     QTEST(w->findChild<QLabel *>(QStringLiteral("lblSerNr"))->text(), "serial");
     QTEST(w->findChild<QMenu *>(QStringLiteral("mnuFile"))->title(), "fileMenu");
     w->SetOnOffline(true);
-    w->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;0;"));
-    w->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;0;"));
+    w->Monitor()->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
     QTEST(w->StateField()->text(), "ready");
     QTEST(w->BatteryGauge()->text(), "voltage");
     QCOMPARE(QLocale().name(), lang == QLatin1String("English") ? QStringLiteral("en_US") : QStringLiteral("de_DE"));
