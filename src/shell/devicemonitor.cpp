@@ -168,6 +168,11 @@ void TDeviceMonitor::SetOnOffline(bool online)
     FDeviceInfo.DeviceOnline = online;
     if (online) {
         FDeviceInfo.SerialNumber.clear();
+        // The pump answers again: its state first, so that the operator sees it (and an alarm) at
+        // once, then its serial number; the slow poll follows on the next tick.
+        QueueCommand(0, QStringLiteral("GIS"), 0);
+        QueueCommand(0, QStringLiteral("GID"), 0);
+        FNextFastPoll = FClock.elapsed() + FastPollMs;
         QueueCommand(0, QStringLiteral("GIN"), 0);
         FNextSlowPoll = FClock.elapsed();
     } else {
