@@ -2,6 +2,7 @@
 // report services, and the connection and status monitor.
 #pragma once
 
+#include "clientid.h"
 #include "monitorlogic.h"
 #include "shellinterface.h"
 #include "settings/settings.h"
@@ -43,7 +44,7 @@ class TForm1 : public QMainWindow, public IShell
 {
     Q_OBJECT
 public:
-    static constexpr int ClientCount = 13;
+    static constexpr int ClientCount = ClientId::ClientCount;
     static constexpr int TickInterval = 50;     // ms, Timer1
     static constexpr int LinkWatchInterval = 5; // ms, Timer2
     static constexpr int SlowPollMs = 6000;
