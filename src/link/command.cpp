@@ -1,22 +1,11 @@
 #include "command.h"
+#include "numbers.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
 namespace {
-
-// Nearest integer, halves to even, as every scaled value of the device is rounded.
-double roundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    if (diff < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
 
 QString rangeReason(const QString &name, const QString &minimum, const QString &maximum)
 {
@@ -116,9 +105,9 @@ DeviceCommand &DeviceCommand::scaled(const QString &name, double value, int deci
 {
     if (!ok() || !acceptNumber(name, value, minimum, maximum))
         return *this;
-    const double units = roundHalfEven(value * std::pow(10.0, decimals));
+    const qint64 units = RoundHalfEven(value * std::pow(10.0, decimals));
     FText += QLatin1Char(';');
-    FText += QString::number(qint64(units));
+    FText += QString::number(units);
     return *this;
 }
 

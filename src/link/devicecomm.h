@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "frame.h"
+#include "orderstatus.h"
 
 #include <atomic>
 #include <chrono>
@@ -29,15 +30,6 @@
 
 class QObject;
 class TfRS232;
-
-// Order status.
-enum TOrderStatus : int {
-    OrderNew = 0,       // not yet written (also after an answer that failed the checksum test)
-    OrderWritten = 1,   // written, answer awaited
-    OrderAnswered = 10, // answered, frame and checksum good, answer in RXData
-    OrderReserved = 11, // nothing produces it; treated like OrderFailed
-    OrderFailed = 14,
-};
 
 // One exchange, copied by value into the queue, out of it and into the report.
 struct TOrder

@@ -1,6 +1,7 @@
 #include "settings/catalog.h"
 
 #include "settings/inifile.h"
+#include "shell/clientid.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -84,7 +85,7 @@ void BuildProgramSettings(TSettings &s)
 
     // Window positions of the main window (client 0) and the device windows
     TGroupNode *winPos = s.AddTreeNode(nullptr, QStringLiteral("WinPos"), QString());
-    for (int client = 0; client <= 12; ++client)
+    for (int client = 0; client < ClientId::ClientCount; ++client)
         BuildWinPos(s, winPos, client);
 
     // Memory monitor
@@ -211,7 +212,7 @@ QList<TMapEntry> BuildMigrationMap()
     };
     const char *const oldWin[] = {"WinPosTop", "WinPosLeft", "WinHeight", "WinWidth", "Open"};
     const char *const newWin[] = {"Top", "Left", "Height", "Width", "Open"};
-    for (int n = 0; n <= 12; ++n)
+    for (int n = 0; n < ClientId::ClientCount; ++n)
         for (int k = 0; k < 5; ++k)
             map.append({QStringLiteral("CLIENT_%1").arg(n), oldWin[k], QStringLiteral("settings/WinPos/Client_%1").arg(n),
                         newWin[k]});

@@ -1,9 +1,11 @@
 #include "clientregistry.h"
 
+#include "clientid.h"
+
 #include <array>
 
 namespace {
-constexpr int kClientCount = 13;
+constexpr int kClientCount = ClientId::ClientCount;
 
 // Function-local so that registrations from static initialisers of other libraries find it built.
 std::array<TClientWindowFactory, kClientCount> &Factories()

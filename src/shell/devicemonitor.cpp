@@ -1,5 +1,8 @@
 #include "devicemonitor.h"
 
+#include "clientid.h"
+#include "settings/settingspaths.h"
+
 #include "link/command.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
@@ -36,10 +39,10 @@ TDeviceMonitor::TDeviceMonitor(TSettings &settings, QObject *parent) : QObject(p
     connect(FComSearchTimer, &QTimer::timeout, this, &TDeviceMonitor::ComSearchTimerTimer);
 
     // the traffic log takes its folder from the settings
-    FTrafficLog.SetFolderAccess([this] { return strSetting(QStringLiteral("Paths/Log")); },
+    FTrafficLog.SetFolderAccess([this] { return strSetting(SettingsPath::LogFolder); },
                                 [this](const QString &folder) {
                                     try {
-                                        FSettings.SetStr(QStringLiteral("Paths/Log"), folder);
+                                        FSettings.SetStr(SettingsPath::LogFolder, folder);
                                     } catch (const TSettingsError &) {
                                     }
                                 });
@@ -119,21 +122,21 @@ void TDeviceMonitor::PollTick()
     FTrafficLog.SetLoggingOn(FSettings.TrafficLogEnabled());
     const qint64 now = FClock.elapsed();
     if (FDeviceInfo.DeviceOnline && now >= FNextSlowPoll) {
-        QueueCommand(0, QStringLiteral("GIO"), 0);
-        QueueCommand(0, QStringLiteral("GIB"), 0);
+        QueueCommand(ClientId::Monitor, QStringLiteral("GIO"), 0);
+        QueueCommand(ClientId::Monitor, QStringLiteral("GIB"), 0);
         if (FDeviceInfo.HasClimate)
-            QueueCommand(0, QStringLiteral("GIE"), 0);
+            QueueCommand(ClientId::Monitor, QStringLiteral("GIE"), 0);
         FNextSlowPoll = now + SlowPollMs;
     }
     if (now >= FNextFastPoll) {
         if (FDeviceInfo.DeviceOnline) {
-            QueueCommand(0, QStringLiteral("GIS"), 0);
-            QueueCommand(0, QStringLiteral("GID"), 0);
+            QueueCommand(ClientId::Monitor, QStringLiteral("GIS"), 0);
+            QueueCommand(ClientId::Monitor, QStringLiteral("GID"), 0);
         } else if (OrderCount() == 0 && !FLinkBlocked) {
             if (!FRS232->PortIsOpen())
                 OpenConfiguredPort();
             if (FRS232->PortIsOpen())
-                QueueCommand(0, QStringLiteral("GID"), 0);
+                QueueCommand(ClientId::Monitor, QStringLiteral("GID"), 0);
         }
         FNextFastPoll = now + FastPollMs;
     }
@@ -170,10 +173,10 @@ void TDeviceMonitor::SetOnOffline(bool online)
         FDeviceInfo.SerialNumber.clear();
         // The pump answers again: its state first, so that the operator sees it (and an alarm) at
         // once, then its serial number; the slow poll follows on the next tick.
-        QueueCommand(0, QStringLiteral("GIS"), 0);
-        QueueCommand(0, QStringLiteral("GID"), 0);
+        QueueCommand(ClientId::Monitor, QStringLiteral("GIS"), 0);
+        QueueCommand(ClientId::Monitor, QStringLiteral("GID"), 0);
         FNextFastPoll = FClock.elapsed() + FastPollMs;
-        QueueCommand(0, QStringLiteral("GIN"), 0);
+        QueueCommand(ClientId::Monitor, QStringLiteral("GIN"), 0);
         FNextSlowPoll = FClock.elapsed();
     } else {
         // the next status answer evaluates the alarms afresh
@@ -215,7 +218,7 @@ void TDeviceMonitor::FinishedOrder(const TOrder &order)
     if (order.Status != OrderAnswered && order.Status != OrderReserved && order.Status != OrderFailed)
         return;
     const QString text = FromDeviceBytes(order.RXData);
-    if (FSearchProbePending && order.Sender == 0 && order.TXTag == FSearchProbeTag) {
+    if (FSearchProbePending && order.Sender == ClientId::Monitor && order.TXTag == FSearchProbeTag) {
         // the answer to the identity probe decides about the candidate, before it takes the
         // program online (which queues commands)
         FSearchProbePending = false;
@@ -225,7 +228,7 @@ void TDeviceMonitor::FinishedOrder(const TOrder &order)
         else
             ++FSearchFailedProbes;
     }
-    if (order.Sender == 0) {
+    if (order.Sender == ClientId::Monitor) {
         RXData(order.Status, order.TXTag, text);
     } else {
         emit orderFinished(order);
@@ -246,11 +249,11 @@ void TDeviceMonitor::FinishedOrder(const TOrder &order)
 // the line should not wait for the next poll on top of the answer windows it already waited.
 bool TDeviceMonitor::probeAgainAfterFailure(const TOrder &order)
 {
-    if (order.Sender != 0 || order.TXCount == 0 || FDeviceInfo.DeviceOnline || FLinkBlocked || !FRunning)
+    if (order.Sender != ClientId::Monitor || order.TXCount == 0 || FDeviceInfo.DeviceOnline || FLinkBlocked || !FRunning)
         return false;
     if (!order.TXData.startsWith("GID;") || OrderCount() != 0 || !FRS232->PortIsOpen())
         return false;
-    QueueCommand(0, QStringLiteral("GID"), 0);
+    QueueCommand(ClientId::Monitor, QStringLiteral("GID"), 0);
     FNextFastPoll = FClock.elapsed() + FastPollMs;
     return true;
 }
@@ -415,7 +418,7 @@ QString TDeviceMonitor::ConfiguredPortName() const
 {
     if (!FPortOverride.isEmpty())
         return FPortOverride;
-    return strSetting(QStringLiteral("General/Com/ComPort"));
+    return strSetting(SettingsPath::ComPort);
 }
 
 bool TDeviceMonitor::OpenConfiguredPort()
@@ -496,7 +499,7 @@ void TDeviceMonitor::StartPortSearch()
     FSearchTried.clear();
     FSearchProbePending = false;
     try {
-        FSettings.SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("Auto"));
+        FSettings.SetStr(SettingsPath::ComPort, QStringLiteral("Auto"));
     } catch (const TSettingsError &) {
     }
     FComSearchTimer->start();
@@ -519,7 +522,7 @@ void TDeviceMonitor::ComSearchTimerTimer()
         if (FSearchFailedProbes < SearchProbes) {
             if (!FSearchProbePending && FWorker && FWorker->OrderCount() == 0) {
                 FSearchProbePending = true;
-                FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
+                FWorker->AddOrder(BuildOrder(ClientId::Monitor, QStringLiteral("GID"), ++FSearchProbeTag));
             }
             return;
         }
@@ -540,7 +543,7 @@ void TDeviceMonitor::ComSearchTimerTimer()
         FSearchProbePending = false;
         if (openNamedPort(p.Port) && FWorker) {
             FSearchProbePending = true;
-            FWorker->AddOrder(BuildOrder(0, QStringLiteral("GID"), ++FSearchProbeTag));
+            FWorker->AddOrder(BuildOrder(ClientId::Monitor, QStringLiteral("GID"), ++FSearchProbeTag));
         }
         return;
     }
@@ -557,7 +560,7 @@ void TDeviceMonitor::confirmSearchCandidate()
     FComSearchTimer->stop();
     emit info(QCoreApplication::translate("TForm1", "Sorvex antwortet an Port %1").arg(port));
     try {
-        FSettings.SetStr(QStringLiteral("General/Com/ComPort"), port);
+        FSettings.SetStr(SettingsPath::ComPort, port);
     } catch (const TSettingsError &) {
     }
     // the port is open and the pump answered: the link is given free without reopening it

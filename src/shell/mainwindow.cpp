@@ -10,6 +10,8 @@
 #include "sysmeld.h"
 #include "settingsaccess.h"
 
+#include "settings/settingspaths.h"
+#include "link/command.h"
 #include "link/devicecomm.h"
 #include "link/rs232.h"
 
@@ -45,10 +47,12 @@ struct ClientAction
 
 // Menu actions that open a client window.
 const ClientAction kClientActions[] = {
-    {"actDeviceSettings", 1},  {"actSamplingData", 10},   {"actDeviceView", 11},
-    {"actAdjustment", 9},      {"actFirmwareUpgrade", 3}, {"actTextConfig", 5},
-    {"actManualControl", 6},   {"actServiceInformation", 12}, {"actCounterValues", 2},
-    {"actMemoryMonitor", 7},   {"actLongTimeTest", 8},
+    {"actDeviceSettings", ClientId::DeviceSettings},   {"actSamplingData", ClientId::SamplingData},
+    {"actDeviceView", ClientId::DeviceView},           {"actAdjustment", ClientId::Adjustment},
+    {"actFirmwareUpgrade", ClientId::FirmwareUpgrade}, {"actTextConfig", ClientId::TextConfig},
+    {"actManualControl", ClientId::ManualControl},     {"actServiceInformation", ClientId::ServiceInformation},
+    {"actCounterValues", ClientId::Counters},          {"actMemoryMonitor", ClientId::MemoryMonitor},
+    {"actLongTimeTest", ClientId::LongTimeTest},
 };
 
 const char *const kServiceActions[] = {"actAdjustment", "actFirmwareUpgrade", "actTextConfig",
@@ -112,7 +116,7 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     FSettingsFile = SelectProgramSettingsFile(*FSettings, FArgs, FStartFolder);
 
     // 6. language (the file is not read yet: the default, German)
-    SwitchProgramLanguage(intSetting(QStringLiteral("General/ProgLang"), 0));
+    SwitchProgramLanguage(intSetting(SettingsPath::ProgramLanguage, 0));
     retranslateUi();
 
     // the traffic log's entries pass through the status bar
@@ -216,7 +220,7 @@ void TForm1::createActions()
     for (const auto &ca : kClientActions) {
         QAction *a = Action(QString::fromLatin1(ca.name));
         const int id = ca.client;
-        if (id == 9)
+        if (id == ClientId::Adjustment)
             connect(a, &QAction::triggered, this, [this] { actAdjustmentExecute(); });
         else
             connect(a, &QAction::triggered, this, [this, id] { OpenClient(id); });
@@ -358,7 +362,7 @@ void TForm1::retranslateUi()
 
 void TForm1::updateServiceVisibility()
 {
-    const bool service = FServiceMode || boolSetting(QStringLiteral("General/ServiceModules"));
+    const bool service = FServiceMode || boolSetting(SettingsPath::ServiceModules);
     FMenuService->menuAction()->setVisible(service);
     for (const char *name : kServiceActions) {
         QAction *a = Action(QString::fromLatin1(name));
@@ -431,7 +435,7 @@ void TForm1::ApplySettings(bool firstTime)
     FMonitor->TrafficLog().SetLoggingOn(FSettings->TrafficLogEnabled());
 
     // 10. language: formats, main window texts; device windows relabel on QEvent::LanguageChange
-    SwitchProgramLanguage(intSetting(QStringLiteral("General/ProgLang"), 0));
+    SwitchProgramLanguage(intSetting(SettingsPath::ProgramLanguage, 0));
     retranslateUi();
 
     // 11. one program at a time
@@ -468,13 +472,13 @@ void TForm1::ApplySettings(bool firstTime)
 
 void TForm1::restoreMainWindowPosition()
 {
-    const QString base = QStringLiteral("WinPos/Client_0/");
+    const QString base = SettingsPath::WindowGroup(ClientId::Monitor);
     QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect r = RestoredMainWindowRect(intSetting(base + QStringLiteral("Top"), 8),
-                                           intSetting(base + QStringLiteral("Left"), 8),
-                                           intSetting(base + QStringLiteral("Width"), 0),
-                                           intSetting(base + QStringLiteral("Height"), 0), size(), avail);
+    const QRect r = RestoredMainWindowRect(intSetting(base + SettingsPath::WindowTop, 8),
+                                           intSetting(base + SettingsPath::WindowLeft, 8),
+                                           intSetting(base + SettingsPath::WindowWidth, 0),
+                                           intSetting(base + SettingsPath::WindowHeight, 0), size(), avail);
     resize(r.size());
     move(r.topLeft());
 }
@@ -483,9 +487,9 @@ void TForm1::reopenClients()
 {
     for (RClient &c : FClients)
         c.isOpen = false;
-    const bool serviceModules = boolSetting(QStringLiteral("General/ServiceModules"));
+    const bool serviceModules = boolSetting(SettingsPath::ServiceModules);
     for (int id : ReopenableClients(serviceModules, FServiceMode)) {
-        if (boolSetting(QStringLiteral("WinPos/Client_%1/Open").arg(id)))
+        if (boolSetting(SettingsPath::WindowKey(id, SettingsPath::WindowOpen)))
             OpenClient(id);
     }
 }
@@ -539,7 +543,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!FNoQuestion && boolSetting(QStringLiteral("General/ConfirmExit"), true)) {
+    if (!FNoQuestion && boolSetting(SettingsPath::ConfirmExit, true)) {
         if (!AskYesNo(tr("Programm wirklich beenden?"))) {
             event->ignore();
             return;
@@ -552,15 +556,15 @@ void TForm1::closeEvent(QCloseEvent *event)
     FMonitor->StopPortSearch();
     FTimersRunning = false;
 
-    const QString base = QStringLiteral("WinPos/Client_0/");
+    const QString base = SettingsPath::WindowGroup(ClientId::Monitor);
     try {
         const QRect g = (isMaximized() || isMinimized()) ? normalGeometry() : QRect(pos(), size());
-        FSettings->SetInt(base + QStringLiteral("Height"), g.height());
-        FSettings->SetInt(base + QStringLiteral("Width"), g.width());
-        FSettings->SetInt(base + QStringLiteral("Top"), g.top());
-        FSettings->SetInt(base + QStringLiteral("Left"), g.left());
+        FSettings->SetInt(base + SettingsPath::WindowHeight, g.height());
+        FSettings->SetInt(base + SettingsPath::WindowWidth, g.width());
+        FSettings->SetInt(base + SettingsPath::WindowTop, g.top());
+        FSettings->SetInt(base + SettingsPath::WindowLeft, g.left());
         for (int id = 0; id < ClientCount; ++id)
-            FSettings->SetBool(QStringLiteral("WinPos/Client_%1/Open").arg(id), FClients[id].isOpen);
+            FSettings->SetBool(SettingsPath::WindowKey(id, SettingsPath::WindowOpen), FClients[id].isOpen);
     } catch (const TSettingsError &) {
     }
     for (TQorForm *form : DeviceWindows()) {
@@ -648,9 +652,9 @@ void TForm1::actProgramSettingsExecute()
 
 void TForm1::actAdjustmentExecute()
 {
-    if (!FServiceMode && !ClientIsOpen(9) && !AdjustmentWarningAccepted())
+    if (!FServiceMode && !ClientIsOpen(ClientId::Adjustment) && !AdjustmentWarningAccepted())
         return;
-    OpenClient(9);
+    OpenClient(ClientId::Adjustment);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -681,7 +685,7 @@ TQorForm *TForm1::ClientWindow(int clientId) const
 {
     if (clientId < 0 || clientId >= ClientCount)
         return nullptr;
-    if (clientId == 4)
+    if (clientId == ClientId::SystemMessages)
         return FSysMeld;
     return FClientWindows[clientId].data();
 }
@@ -690,7 +694,7 @@ TQorForm *TForm1::OpenClient(int clientId)
 {
     if (clientId < 0 || clientId >= ClientCount)
         return nullptr;
-    if (clientId == 4) {
+    if (clientId == ClientId::SystemMessages) {
         FSysMeld->showNormal();
         FSysMeld->raise();
         return FSysMeld;

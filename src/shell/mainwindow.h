@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devicemonitor.h"
+#include "clientid.h"
 #include "monitorlogic.h"
 #include "shellinterface.h"
 #include "settings/settings.h"
@@ -43,7 +44,7 @@ class TForm1 : public QMainWindow, public IShell
 {
     Q_OBJECT
 public:
-    static constexpr int ClientCount = 13;
+    static constexpr int ClientCount = ClientId::ClientCount;
     static constexpr int TickInterval = 50;     // ms, Timer1
 
     // args: the command line without the program name. startFolder: where "Sorvex.ini" lives

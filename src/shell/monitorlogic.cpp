@@ -1,24 +1,11 @@
 #include "monitorlogic.h"
 
+#include "clientid.h"
 #include "link/frame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QDir>
-
-namespace {
-bool FieldInt(const QString &data, int index, int &value)
-{
-    QString f;
-    if (!FrameField(data, index, f))
-        return false;
-    bool ok = false;
-    const int v = f.trimmed().toInt(&ok);
-    if (ok)
-        value = v;
-    return ok;
-}
-} // namespace
 
 bool ParseIdentity(const QString &data, TDeviceInfo &info)
 {
@@ -43,19 +30,19 @@ bool ParseIdentity(const QString &data, TDeviceInfo &info)
         info.FirmwarePatch = okPatch ? patch : -1;
 
         int bits = 0;
-        FieldInt(data, 5, bits);
+        FrameFieldInt(data, 5, bits);
         info.LargeMemory = (bits & 1) != 0;
         int climate = 0;
-        FieldInt(data, 6, climate);
+        FrameFieldInt(data, 6, climate);
         info.HasClimate = climate != 0;
         QString langField;
         info.LanguageCount = 0;
         if (FrameField(data, 7, langField))
             info.LanguageCount = langField.trimmed().toInt();
         int limit = 0;
-        if (FieldInt(data, 9, limit))
+        if (FrameFieldInt(data, 9, limit))
             info.IntervalLimit1 = limit;
-        if (FieldInt(data, 10, limit))
+        if (FrameFieldInt(data, 10, limit))
             info.IntervalLimit2 = limit;
     }
     if (ok) {
@@ -104,15 +91,6 @@ TAlarmWords NewAlarmBits(const TAlarmWords &now, const TAlarmWords &before)
                        added(now.Channel2, before.Channel2), added(now.Power, before.Power)};
 }
 
-QString LocalizeDecimal(const QString &text, const QLocale &locale)
-{
-    QString out = text;
-    const QString sep = locale.decimalPoint();
-    out.replace(QLatin1Char(','), sep);
-    out.replace(QLatin1Char('.'), sep);
-    return out;
-}
-
 TCommandLine ParseCommandLine(const QStringList &args)
 {
     TCommandLine cl;
@@ -140,11 +118,11 @@ QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSi
 
 QList<int> ReopenableClients(bool serviceModules, bool serviceMode)
 {
-    QList<int> ids{1, 10, 11};
+    QList<int> ids{ClientId::DeviceSettings, ClientId::SamplingData, ClientId::DeviceView};
     if (serviceModules || serviceMode)
-        ids << 3 << 5 << 6 << 12;
+        ids << ClientId::FirmwareUpgrade << ClientId::TextConfig << ClientId::ManualControl << ClientId::ServiceInformation;
     if (serviceMode)
-        ids << 2 << 7 << 8 << 9;
+        ids << ClientId::Counters << ClientId::MemoryMonitor << ClientId::LongTimeTest << ClientId::Adjustment;
     return ids;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "deviceinfo.h"
+#include "link/numbers.h"
 
 #include <QList>
 #include <QLocale>
@@ -34,9 +35,6 @@ QStringList AlarmTexts(const TAlarmWords &words);
 
 // The alarm bits set in now that were not set before (a word of 0 or less holds no alarm).
 TAlarmWords NewAlarmBits(const TAlarmWords &now, const TAlarmWords &before);
-
-// Every "," and "." of a decimal number from the device replaced by the locale's separator.
-QString LocalizeDecimal(const QString &text, const QLocale &locale = QLocale());
 
 // The switches of the command line (arguments without the program name). The settings file
 // named after "-C" is chosen by the settings unit; its name is not taken for a switch here.

@@ -3,6 +3,7 @@
 #include "shellinterface.h"
 #include "settings/settings.h"
 #include "settings/settingsnodes.h"
+#include "settings/settingspaths.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -90,11 +91,11 @@ bool IsStartingValue(TSettings &s, const QString &path)
 
 bool TQorForm::SizeStored(TSettings &s, const QString &base)
 {
-    const int h = s.GetInt(base + QStringLiteral("Height"));
-    const int wd = s.GetInt(base + QStringLiteral("Width"));
+    const int h = s.GetInt(base + SettingsPath::WindowHeight);
+    const int wd = s.GetInt(base + SettingsPath::WindowWidth);
     if (h <= 0 || wd <= 0)
         return false;
-    return !(IsStartingValue(s, base + QStringLiteral("Height")) && IsStartingValue(s, base + QStringLiteral("Width")));
+    return !(IsStartingValue(s, base + SettingsPath::WindowHeight) && IsStartingValue(s, base + SettingsPath::WindowWidth));
 }
 
 QSize TQorForm::FirstOpenSize()
@@ -144,14 +145,14 @@ void TQorForm::DoShow()
 {
     if (FClientID < 0)
         return;
-    const QString base = QStringLiteral("WinPos/Client_%1/").arg(FClientID);
+    const QString base = SettingsPath::WindowGroup(FClientID);
     QWidget *w = frameWidget();
     try {
         TSettings &s = FShell.Settings();
-        const int h = s.GetInt(base + QStringLiteral("Height"));
-        const int wd = s.GetInt(base + QStringLiteral("Width"));
-        const int top = s.GetInt(base + QStringLiteral("Top"));
-        const int left = s.GetInt(base + QStringLiteral("Left"));
+        const int h = s.GetInt(base + SettingsPath::WindowHeight);
+        const int wd = s.GetInt(base + SettingsPath::WindowWidth);
+        const int top = s.GetInt(base + SettingsPath::WindowTop);
+        const int left = s.GetInt(base + SettingsPath::WindowLeft);
         const bool stored = SizeStored(s, base);
         if (!stored) {
             // nothing stored yet: the area places the window, at the size it asks for
@@ -163,7 +164,7 @@ void TQorForm::DoShow()
             w->resize(qMax(wd, least.width()), qMax(h, least.height()));
         }
         // a place the operator chose is kept even where the size is still the starting one
-        const bool placed = stored || !(IsStartingValue(s, base + QStringLiteral("Top")) && IsStartingValue(s, base + QStringLiteral("Left")));
+        const bool placed = stored || !(IsStartingValue(s, base + SettingsPath::WindowTop) && IsStartingValue(s, base + SettingsPath::WindowLeft));
         if (placed && top >= 0 && left >= 0 && (top > 0 || left > 0))
             w->move(left, top);
         // a window of its own (not a child window) stays on the screen it was last on
@@ -198,14 +199,14 @@ void TQorForm::DoClose()
 {
     if (FClientID < 0)
         return;
-    const QString base = QStringLiteral("WinPos/Client_%1/").arg(FClientID);
+    const QString base = SettingsPath::WindowGroup(FClientID);
     QWidget *w = frameWidget();
     try {
         TSettings &s = FShell.Settings();
-        s.SetInt(base + QStringLiteral("Height"), w->height());
-        s.SetInt(base + QStringLiteral("Width"), w->width());
-        s.SetInt(base + QStringLiteral("Top"), w->y());
-        s.SetInt(base + QStringLiteral("Left"), w->x());
+        s.SetInt(base + SettingsPath::WindowHeight, w->height());
+        s.SetInt(base + SettingsPath::WindowWidth, w->width());
+        s.SetInt(base + SettingsPath::WindowTop, w->y());
+        s.SetInt(base + SettingsPath::WindowLeft, w->x());
     } catch (const TSettingsError &) {
     }
     FShell.SetClientOpen(FClientID, false);

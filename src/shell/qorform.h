@@ -2,6 +2,9 @@
 // and the four operations through which the main window drives it.
 #pragma once
 
+#include "clientid.h"
+#include "link/orderstatus.h"
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -31,7 +34,7 @@ public:
     virtual void SetOnOffLine(bool online) {}
     // main window tick, interval in milliseconds since the last call (50)
     virtual void TimerEvent(unsigned interval) {}
-    // a finished order of this window: status 10 answered, anything else failed
+    // a finished order of this window: status OrderAnswered, anything else failed
     virtual void RXData(int status, int tag, const QString &data) {}
     // the program language changed: relabel texts built in code
     virtual void SwitchLanguage() {}

@@ -2,6 +2,7 @@
 
 #include "shellinterface.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -21,7 +22,7 @@
 
 TfSysMeld::TfSysMeld(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
-    setClientID(4);
+    setClientID(ClientId::SystemMessages);
     setObjectName(QStringLiteral("fSysMeld"));
     // floats above the main window and is not one of its child windows
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -108,7 +109,7 @@ QString TfSysMeld::ProposedFileName() const
 {
     QString folder;
     try {
-        folder = FShell.Settings().GetStr(QStringLiteral("Paths/Log"));
+        folder = FShell.Settings().GetStr(SettingsPath::LogFolder);
     } catch (const TSettingsError &) {
     }
     if (folder.trimmed().isEmpty())

@@ -1,6 +1,7 @@
 // A stand-in for the main window that records what a device window asks of it.
 #pragma once
 
+#include "shell/clientid.h"
 #include "shell/qorform.h"
 #include "shell/shellinterface.h"
 #include "settings/settings.h"
@@ -61,7 +62,7 @@ public:
     bool ServiceMode() const override { return serviceMode; }
     void SetClientOpen(int clientId, bool open) override
     {
-        if (clientId >= 0 && clientId < 13)
+        if (ClientId::IsValid(clientId))
             clientOpen[clientId] = open;
     }
     void BlockLink() override { blocked = true; ++blockCount; }
@@ -109,7 +110,7 @@ public:
     QStringList refusedCommands; // refused by the last check, never queued
     QList<RecordedReport> reports;
     QList<bool> onOffCalls;
-    bool clientOpen[13] = {};
+    bool clientOpen[ClientId::ClientCount] = {};
     bool serviceMode = false;
     bool blocked = false;
     bool onlinePanel = false;

@@ -1,5 +1,7 @@
 #include "manualcalc.h"
 
+#include "link/numbers.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,16 +13,7 @@ int ManualRoundHalfEven(double value)
         return INT_MIN;
     if (!(value < double(INT_MAX)))
         return INT_MAX;
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    double result;
-    if (diff > 0.5)
-        result = lower + 1.0;
-    else if (diff < 0.5)
-        result = lower;
-    else
-        result = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-    return static_cast<int>(result);
+    return static_cast<int>(RoundHalfEven(value));
 }
 
 int ManualPositionToPercent(int position, int minimum, int maximum)

@@ -3,6 +3,7 @@
 #include "manualcalc.h"
 
 #include "link/frame.h"
+#include "link/numbers.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
@@ -23,27 +24,6 @@
 SORVEX_CLIENT_WINDOW(TfManuell::ClientId, TfManuell);
 
 namespace {
-
-// An integer field of an answer: false when it is missing, empty or not a number.
-bool IntField(const QString &data, int index, int &value)
-{
-    QString f;
-    if (!FrameField(data, index, f) || f.trimmed().isEmpty())
-        return false;
-    bool ok = false;
-    const int v = f.trimmed().toInt(&ok);
-    if (ok)
-        value = v;
-    return ok;
-}
-
-// The number format of the program language, without thousands separators.
-QLocale DisplayLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
 
 QLineEdit *ReadOnlyField(QWidget *parent, const char *name, int width)
 {
@@ -358,7 +338,7 @@ void TfManuell::queue(const DeviceCommand &command)
 void TfManuell::RXData(int status, int tag, const QString &data)
 {
     Q_UNUSED(tag);
-    if (status != 10)
+    if (status != OrderAnswered)
         return;
     const QString code = data.left(3);
     if (code == QLatin1String("TMW"))
@@ -378,20 +358,20 @@ void TfManuell::RXData(int status, int tag, const QString &data)
 void TfManuell::answerTMW(const QString &data)
 {
     int value = 0;
-    if (!IntField(data, 2, value))
+    if (!FrameFieldInt(data, 2, value))
         return;
     tbPump->setPosition(value);
     ePumpInc->setText(QString::number(value));
     mePower->setValue(ManualPumpPercent(value));
     int running = 0;
-    if (IntField(data, 3, running))
+    if (FrameFieldInt(data, 3, running))
         mePower->setIndicatorOn(running != 0);
 }
 
 void TfManuell::answerTMS(const QString &data)
 {
     int channel = -1, position = 0;
-    if (!IntField(data, 2, channel) || channel < 0 || channel > 1 || !IntField(data, 3, position))
+    if (!FrameFieldInt(data, 2, channel) || channel < 0 || channel > 1 || !FrameFieldInt(data, 3, position))
         return;
     Channel &ch = FChannel[channel];
     ch.ePos->setText(QString::number(position));
@@ -405,16 +385,16 @@ void TfManuell::answerFlows(const QString &data, bool fine)
     for (int c = 0; c < 2; ++c) {
         Channel &ch = FChannel[c];
         int raw = 0;
-        if (IntField(data, 2 + c, raw)) {
+        if (FrameFieldInt(data, 2 + c, raw)) {
             const double flow = ManualActualFlow(raw, fine);
             ch.meter->setValue(flow);
-            ch.meter->setValueText(locale.toString(flow, 'f', 4));
-            ch.eIst->setText(locale.toString(flow, 'f', 4));
+            ch.meter->setValueText(DisplayNumber(flow, 4, locale));
+            ch.eIst->setText(DisplayNumber(flow, 4, locale));
         }
-        if (IntField(data, 4 + c, raw))
+        if (FrameFieldInt(data, 4 + c, raw))
             ch.eSoll->setText(locale.toString(ManualNominalFlow(raw), 'f', 2));
         int flags = 0;
-        if (IntField(data, 8 + c, flags)) {
+        if (FrameFieldInt(data, 8 + c, flags)) {
             ch.flowUnitFlags = flags;
             showFlowUnit(c);
         }
@@ -424,30 +404,30 @@ void TfManuell::answerFlows(const QString &data, bool fine)
 void TfManuell::answerTMA(const QString &data)
 {
     int raw = 0;
-    if (!IntField(data, 5, raw))
+    if (!FrameFieldInt(data, 5, raw))
         return;
     const QLocale locale = DisplayLocale();
     eSpeicherInc->setText(QString::number(raw));
     const double bar = ManualReservoirBar(raw);
     hmSpeicher->setValue(bar);
-    hmSpeicher->setValueText(locale.toString(bar, 'f', 3));
+    hmSpeicher->setValueText(DisplayNumber(bar, 3, locale));
     eSpeicherMbar->setText(locale.toString(ManualReservoirMbar(raw), 'f', 1));
 }
 
 void TfManuell::answerTCS(const QString &data)
 {
     int channel = -1;
-    if (!IntField(data, 2, channel) || channel < 0 || channel > 1)
+    if (!FrameFieldInt(data, 2, channel) || channel < 0 || channel > 1)
         return;
     Channel &ch = FChannel[channel];
     int minimum = 0, maximum = 0;
-    const bool minOk = IntField(data, 3, minimum);
+    const bool minOk = FrameFieldInt(data, 3, minimum);
     if (minOk) {
         ch.rangeMin = minimum;
         ch.minKnown = true;
         ch.eMin->setText(QString::number(minimum));
     }
-    if (IntField(data, 4, maximum)) {
+    if (FrameFieldInt(data, 4, maximum)) {
         ch.rangeMax = maximum;
         ch.maxKnown = true;
         ch.eMax->setText(QString::number(maximum));

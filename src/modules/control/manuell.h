@@ -27,7 +27,7 @@ class TfManuell : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 6;
+    static constexpr int ClientId = ClientId::ManualControl;
     static constexpr int PollPeriodMs = 600;
     static constexpr int PumpMaximum = 245;
 

@@ -3,6 +3,7 @@
 
 #include "link/frame.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
@@ -90,7 +91,7 @@ QString MemResultText(int value)
 TfMem::TfMem(IShell &shell, QWidget *parent)
     : TQorForm(shell, parent)
 {
-    setClientID(7);
+    setClientID(ClientId::MemoryMonitor);
     setObjectName(QStringLiteral("fMem"));
     resize(520, 420);
 
@@ -195,13 +196,13 @@ void TfMem::DoShow()
     lbLog->clear();
     TSettings &s = Shell().Settings();
     FFilling = true;
-    int target = s.GetInt(QStringLiteral("MemoryMon/Target"));
+    int target = s.GetInt(SettingsPath::MemoryTarget);
     if (target < 0 || target > 3)
         target = 0;
     cbTarget->setCurrentIndex(target);
     areaChanged(target);
-    eAddress->setText(QString::number(s.GetInt(QStringLiteral("MemoryMon/Address"))));
-    eWrite->setText(QString::number(s.GetInt(QStringLiteral("MemoryMon/WriteVal"))));
+    eAddress->setText(QString::number(s.GetInt(SettingsPath::MemoryAddress)));
+    eWrite->setText(QString::number(s.GetInt(SettingsPath::MemoryWriteValue)));
     FFilling = false;
     SetOnOffLine(Shell().DeviceInfo().DeviceOnline);
 }
@@ -219,7 +220,7 @@ void TfMem::areaChanged(int index)
     pal.setColor(QPalette::ButtonText, MemAreaColor(index));
     cbTarget->setPalette(pal);
     if (!FFilling && index >= 0)
-        Shell().Settings().SetInt(QStringLiteral("MemoryMon/Target"), index);
+        Shell().Settings().SetInt(SettingsPath::MemoryTarget, index);
 }
 
 int TfMem::selectedArea() const
@@ -253,7 +254,7 @@ bool TfMem::takeAddress(int &address)
         setFieldColor(eAddress, SorvexColors::Red());
         return false;
     }
-    Shell().Settings().SetInt(QStringLiteral("MemoryMon/Address"), address);
+    Shell().Settings().SetInt(SettingsPath::MemoryAddress, address);
     return true;
 }
 
@@ -271,7 +272,7 @@ void TfMem::btnReadClick()
         setFieldColor(eAddress, SorvexColors::Red());
         return;
     }
-    Shell().QueueCommand(7, command.command(), 0);
+    Shell().QueueCommand(ClientId::MemoryMonitor, command.command(), 0);
     setFieldColor(eAddress, SorvexColors::SkyBlue());
     setFieldColor(eRead, SorvexColors::SkyBlue());
     eRead->clear();
@@ -299,8 +300,8 @@ void TfMem::btnWriteClick()
         setFieldColor(address < 0 ? eAddress : eWrite, SorvexColors::Red());
         return;
     }
-    Shell().Settings().SetInt(QStringLiteral("MemoryMon/WriteVal"), value);
-    Shell().QueueCommand(7, command.command(), 1);
+    Shell().Settings().SetInt(SettingsPath::MemoryWriteValue, value);
+    Shell().QueueCommand(ClientId::MemoryMonitor, command.command(), 1);
     setFieldColor(eWrite, SorvexColors::SkyBlue());
     setFieldColor(eAddress, SorvexColors::SkyBlue());
     eRead->clear();
@@ -309,7 +310,7 @@ void TfMem::btnWriteClick()
 
 void TfMem::RXData(int status, int tag, const QString &data)
 {
-    if (status != 10) {
+    if (status != OrderAnswered) {
         logLine(tr("Fehler: %1 Empfang %2").arg(QString::number(status), data), SorvexColors::Red(), true);
         setFieldColor(eRead, SorvexColors::Red());
         setFieldColor(eWrite, SorvexColors::Red());
@@ -351,4 +352,4 @@ void TfMem::RXData(int status, int tag, const QString &data)
         setFieldColor(eWrite, SorvexColors::MoneyGreen());
 }
 
-SORVEX_CLIENT_WINDOW(7, TfMem);
+SORVEX_CLIENT_WINDOW(ClientId::MemoryMonitor, TfMem);

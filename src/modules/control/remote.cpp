@@ -62,7 +62,7 @@ QString RemoteDisplayText(const QString &deviceText)
 TfRemote::TfRemote(IShell &shell, QWidget *parent)
     : TQorForm(shell, parent)
 {
-    setClientID(11);
+    setClientID(ClientId::DeviceView);
     setObjectName(QStringLiteral("fRemote"));
     setFixedSize(492, 341);
 
@@ -221,11 +221,11 @@ void TfRemote::TimerEvent(unsigned interval)
     if (!Shell().DeviceInfo().DeviceOnline)
         return;
     if (FClock >= FDisplayDue) {
-        Shell().QueueCommand(11, QStringLiteral("GMN"), 1);
+        Shell().QueueCommand(ClientId::DeviceView, QStringLiteral("GMN"), 1);
         FDisplayDue = FClock + DisplayPollMs;
     }
     if (FClock >= FLedDue) {
-        Shell().QueueCommand(11, QStringLiteral("GML"), 1);
+        Shell().QueueCommand(ClientId::DeviceView, QStringLiteral("GML"), 1);
         FLedDue = FClock + LedPollMs;
     }
 }
@@ -233,7 +233,7 @@ void TfRemote::TimerEvent(unsigned interval)
 void TfRemote::RXData(int status, int tag, const QString &data)
 {
     Q_UNUSED(tag);
-    if (status != 10)
+    if (status != OrderAnswered)
         return;
     if (data.startsWith(QLatin1String("TMN"))) {
         for (int i = 0; i < 4; ++i) {
@@ -257,7 +257,7 @@ void TfRemote::RXData(int status, int tag, const QString &data)
 
 void TfRemote::keyClick(int key, int setup)
 {
-    Shell().QueueCommand(11, DeviceCommand(QStringLiteral("SMK")).integer(QStringLiteral("key"), key, 0, 4).integer(QStringLiteral("setup"), setup, 0, 1).command(), 5);
+    Shell().QueueCommand(ClientId::DeviceView, DeviceCommand(QStringLiteral("SMK")).integer(QStringLiteral("key"), key, 0, 4).integer(QStringLiteral("setup"), setup, 0, 1).command(), 5);
 }
 
-SORVEX_CLIENT_WINDOW(11, TfRemote);
+SORVEX_CLIENT_WINDOW(ClientId::DeviceView, TfRemote);

@@ -6,6 +6,7 @@
 
 #include "link/frame.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/dialogs.h"
 #include "shell/shellinterface.h"
@@ -752,7 +753,7 @@ bool operatorEditing(const QLineEdit *edit)
 void TfEinstellung::RXData(int status, int tag, const QString &data)
 {
     Q_UNUSED(tag);
-    if (status != 10)
+    if (status != OrderAnswered)
         return;
     const QString code = data.left(3);
     int v = 0;
@@ -1434,7 +1435,7 @@ QString presetFileFilter()
 QString configFolder(IShell &shell)
 {
     try {
-        return DialogFolder(shell.Settings().GetStr(QStringLiteral("Paths/Config")));
+        return DialogFolder(shell.Settings().GetStr(SettingsPath::ConfigFolder));
     } catch (const TSettingsError &) {
         return DialogFolder(QString());
     }

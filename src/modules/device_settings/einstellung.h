@@ -45,7 +45,7 @@ class TfEinstellung : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 1;
+    static constexpr int ClientId = ClientId::DeviceSettings;
     static constexpr qint64 ReadPeriodMs = 60000;
     static constexpr qint64 OptionWriteDelayMs = 200;
     static constexpr qint64 OptionWriteFollowMs = 50;

@@ -2,13 +2,6 @@
 
 #include <QCoreApplication>
 
-QLocale DisplayLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    return locale;
-}
-
 TCheckResult CheckIntegerText(const QString &text, int minimum, int maximum)
 {
     TCheckResult r;
@@ -58,15 +51,13 @@ TDecimalResult CheckDecimalText(const QString &text, double minimum, double maxi
 
 QString FormatDecimal(double value, int decimals, const QLocale &locale)
 {
-    QLocale plain = locale;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    QString s = plain.toString(value, 'f', decimals);
+    QString s = DisplayNumber(value, decimals, locale);
     // "-0.0" would look odd for a value that rounds to zero
     bool allZero = true;
     for (QChar c : s)
         if (c.isDigit() && c != QLatin1Char('0'))
             allZero = false;
-    if (allZero && s.startsWith(plain.negativeSign()))
-        s.remove(0, plain.negativeSign().size());
+    if (allZero && s.startsWith(locale.negativeSign()))
+        s.remove(0, locale.negativeSign().size());
     return s;
 }

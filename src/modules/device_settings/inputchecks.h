@@ -7,10 +7,6 @@
 #include <QLocale>
 #include <QString>
 
-// The number format of the program language (decimal comma in German, point in English),
-// without group separators. The main window makes the program language's locale the default.
-QLocale DisplayLocale();
-
 // A whole number between minimum and maximum (inclusive). On success value holds the number;
 // the caller writes it back as plain decimal.
 TCheckResult CheckIntegerText(const QString &text, int minimum, int maximum);

@@ -10,37 +10,6 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-bool fieldInt(const QString &answer, int index, int &value)
-{
-    return FrameFieldInt(answer, index, value);
-}
-
-} // namespace
-
-long long RoundHalfEven(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    // far beyond every field of the device, yet no overflow on the way to an integer
-    constexpr double cap = 1e15;
-    if (value > cap)
-        return static_cast<long long>(cap);
-    if (value < -cap)
-        return -static_cast<long long>(cap);
-    const double floorValue = std::floor(value);
-    const double diff = value - floorValue;
-    double result;
-    if (diff > 0.5)
-        result = floorValue + 1.0;
-    else if (diff < 0.5)
-        result = floorValue;
-    else
-        result = std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
-    return static_cast<long long>(result);
-}
-
 int PresetFlags(const TPreSet &preset)
 {
     int flags = preset.iVolType;
@@ -97,7 +66,7 @@ int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer)
         return -1;
 
     int number = 0;
-    if (!fieldInt(answer, 2, number) || number < 1 || number > PresetLimits::ProgramCount)
+    if (!FrameFieldInt(answer, 2, number) || number < 1 || number > PresetLimits::ProgramCount)
         return -1;
     while (presets.size() < number)
         presets.append(TPreSet());
@@ -108,7 +77,7 @@ int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer)
     if (FrameField(answer, 3, text))
         p.strBez = text;
     int v = 0;
-    if (fieldInt(answer, 4, v)) {
+    if (FrameFieldInt(answer, 4, v)) {
         p.bFlagDef = (v & 128) != 0;
         p.iVolType = v & 3;
         p.fFlagFlow = (v & 8) != 0;
@@ -125,21 +94,21 @@ int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer)
     for (int c = 0; c < 2; ++c) {
         TPreSetChannel &ch = p.aSet[c];
         bool haveFlow = false, haveVolume = false;
-        if (fieldInt(answer, layout[c].flow, v)) {
+        if (FrameFieldInt(answer, layout[c].flow, v)) {
             ch.sSetFlow = float(v) / 100.0f;
             haveFlow = true;
         }
-        if (fieldInt(answer, layout[c].volume, v)) {
+        if (FrameFieldInt(answer, layout[c].volume, v)) {
             ch.sSetVolume = float(v) / 10.0f;
             haveVolume = true;
         }
-        if (fieldInt(answer, layout[c].delay, v))
+        if (FrameFieldInt(answer, layout[c].delay, v))
             ch.iDelayCode = v;
-        if (layout[c].setTime > 0 && fieldInt(answer, layout[c].setTime, v))
+        if (layout[c].setTime > 0 && FrameFieldInt(answer, layout[c].setTime, v))
             ch.tSetTime = v;
         ch.tRunTime = (haveFlow && haveVolume) ? PresetRunTime(ch.sSetVolume, ch.sSetFlow) : 0;
     }
-    if (fieldInt(answer, longForm ? 13 : 11, v))
+    if (FrameFieldInt(answer, longForm ? 13 : 11, v))
         p.iError = v;
     return number - 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/command.h"
+#include "link/numbers.h"
 
 #include <QList>
 #include <QString>
@@ -43,9 +44,6 @@ constexpr double VolumeMax = 5000.0;
 constexpr int DelayMaxSeconds = 86400;
 constexpr int SetTimeMaxSeconds = 3600000;
 } // namespace PresetLimits
-
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -52.5 -> -52).
-long long RoundHalfEven(double value);
 
 // The flags field of a program write: volume type + 8 flow monitoring + 16/32 interval mode of
 // channel 1/2 (bit 7 is never sent).

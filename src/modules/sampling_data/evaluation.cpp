@@ -19,13 +19,6 @@ constexpr int ClimatePressureBit = 1 << 4;
 
 } // namespace
 
-QString DisplayNumber(double value, int decimals)
-{
-    QLocale loc;
-    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
-    return loc.toString(value, 'f', decimals);
-}
-
 QString DisplayValueUnit(double value, int decimals, const QString &unit)
 {
     return DisplayNumber(value, decimals) + QLatin1Char(' ') + unit;

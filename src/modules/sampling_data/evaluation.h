@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sampledata.h"
+#include "link/numbers.h"
 
 #include <QColor>
 #include <QList>
@@ -21,9 +22,6 @@ inline QColor FlowFailed() { return QColor(255, 111, 111); }
 inline QColor ClimateCell() { return QColor(234, 234, 234); }
 } // namespace RecordColors
 
-// A number in the display format of the program language (the default QLocale), with a fixed
-// number of decimals and without group separators: 1234.5 -> "1234,50" in German.
-QString DisplayNumber(double value, int decimals);
 // "<number> <unit>"
 QString DisplayValueUnit(double value, int decimals, const QString &unit);
 

@@ -2,6 +2,7 @@
 
 #include "link/command.h"
 #include "link/frame.h"
+#include "link/orderstatus.h"
 #include "shell/deviceinfo.h"
 
 #include <climits>
@@ -159,7 +160,7 @@ TLogStep TLogReadout::RXData(int status, int tag, const QString &data)
     TLogStep step;
     const QString code = data.left(3);
     const bool tdn = code == QLatin1String("TDN");
-    if (status != 10 || (!tdn && code != QLatin1String("TDL")))
+    if (status != OrderAnswered || (!tdn && code != QLatin1String("TDL")))
         return step;
     if (!ReadingLog || FExporting || !readRecord())
         return step;

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "link/frame.h"
+#include "link/orderstatus.h"
 #include "shell/shellinterface.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ QList<T_OPTIONS> BuildOptionsTable()
 
 bool ApplyOptionAnswer(QList<T_OPTIONS> &options, int status, int tag, const QString &data)
 {
-    if (status != 10 || tag < 1 || tag > options.size())
+    if (status != OrderAnswered || tag < 1 || tag > options.size())
         return false;
     T_OPTIONS &o = options[tag - 1];
     if (data.left(3) != o.sAnswer)

@@ -22,7 +22,7 @@ struct T_OPTIONS
 // The seven rows in the order they are queued (tags 1..7). Descriptions are translated now.
 QList<T_OPTIONS> BuildOptionsTable();
 
-// An answer to one of the option reads: status 10, tag k in 1..size and the expected answer
+// An answer to one of the option reads: status OrderAnswered, tag k in 1..size and the expected answer
 // code set row k's value to field iToken (unchanged when that field is missing).
 // True when the answer belonged to a row.
 bool ApplyOptionAnswer(QList<T_OPTIONS> &options, int status, int tag, const QString &data);

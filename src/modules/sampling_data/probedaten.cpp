@@ -4,6 +4,7 @@
 #include "link/frame.h"
 #include "sampleexport.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/dialogs.h"
 #include "shell/shellinterface.h"
 #include "widgets/progressbar.h"
@@ -676,7 +677,7 @@ TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int r
 {
     TSaveResult result = TSaveResult::Cancelled;
     if (rows > 0) {
-        const QString proposed = ProposedFileName(SettingText(QStringLiteral("SamplingData/Output")),
+        const QString proposed = ProposedFileName(SettingText(SettingsPath::SamplingOutput),
                                                   QDateTime::currentDateTime())
                                  + QLatin1Char('.') + outputExtension;
         const QString chosen = AskSaveFileName(proposed, SaveDialogFilter(outputExtension), SaveDialogTitle());
@@ -725,8 +726,8 @@ void TfProbedaten::btnExcelClick()
 
     TWorkbookWriter book;
     QString outputExtension;
-    if (!OpenExcel(book, SettingText(QStringLiteral("SamplingData/SamplingTpl")),
-                   SettingText(QStringLiteral("SamplingData/Extension")), Shell(), outputExtension))
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingTemplate),
+                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
         return;
 
     ShowStatusText(tr("Export nach EXCEL gestartet"));
@@ -837,8 +838,8 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     ShowStatusText(LogExportStartText());
     TWorkbookWriter book;
     QString outputExtension;
-    if (!OpenExcel(book, SettingText(QStringLiteral("SamplingData/LogTpl")),
-                   SettingText(QStringLiteral("SamplingData/Extension")), Shell(), outputExtension))
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingLogTemplate),
+                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
         return;
     FLog->BeginExport();
     FExporting = true;

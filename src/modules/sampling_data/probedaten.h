@@ -26,7 +26,7 @@ class TfProbedaten : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 10;
+    static constexpr int ClientId = ClientId::SamplingData;
 
     explicit TfProbedaten(IShell &shell, QWidget *parent = nullptr);
     ~TfProbedaten() override;

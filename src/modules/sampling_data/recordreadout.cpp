@@ -2,6 +2,7 @@
 
 #include "link/command.h"
 #include "link/frame.h"
+#include "link/orderstatus.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 
@@ -207,7 +208,7 @@ void TRecordReadout::FinishRecordRead(int how)
 bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
 {
     // A failed order takes the program offline; the read-out learns that through SetOnline.
-    if (status != 10)
+    if (status != OrderAnswered)
         return false;
     const QString code = data.left(3);
 

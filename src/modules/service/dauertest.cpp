@@ -3,7 +3,9 @@
 #include "dauertest.h"
 
 #include "link/frame.h"
+#include "link/numbers.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/shellinterface.h"
 #include "widgets/indicatorlamp.h"
@@ -47,25 +49,17 @@ TIndicatorLamp *MakeLamp(QWidget *parent, const QString &name, const QString &te
     return l;
 }
 
-// The display number format, without group separators (they would confuse reading back).
-QLocale Loc()
-{
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc;
-}
-
 } // namespace
 
 TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     : TQorForm(shell, parent)
 {
-    setClientID(8);
+    setClientID(ClientId::LongTimeTest);
     setObjectName(QStringLiteral("fDauertest"));
     resize(640, 520);
 
-    FLog.SetFolderAccess([this] { return Shell().Settings().GetStr(QStringLiteral("Paths/Log")); },
-                         [this](const QString &f) { Shell().Settings().SetStr(QStringLiteral("Paths/Log"), f); });
+    FLog.SetFolderAccess([this] { return Shell().Settings().GetStr(SettingsPath::LogFolder); },
+                         [this](const QString &f) { Shell().Settings().SetStr(SettingsPath::LogFolder, f); });
 
     // Settings
     auto *settingsBox = new QGroupBox(this);
@@ -193,12 +187,12 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     AttachStatusBar(StatusBar1);
 
     FRules = {
-        {eSollWertZyklen, QStringLiteral("ControlTest/Cycles"), false, 0, 999990},
-        {eWarten, QStringLiteral("ControlTest/WaitTime"), false, 0, 9999},
-        {eflowZu, QStringLiteral("ControlTest/FlowLimitClose"), true, 0, 2},
-        {eFlowAuf, QStringLiteral("ControlTest/FlowLimitOpen"), true, 0, 2},
-        {eSollwertPumpe, QStringLiteral("ControlTest/PumpSetValue"), false, 0, 530},
-        {ePufferMin, QStringLiteral("ControlTest/BufferLimit"), true, 0, 1000},
+        {eSollWertZyklen, SettingsPath::ControlTestCycles, false, 0, 999990},
+        {eWarten, SettingsPath::ControlTestWaitTime, false, 0, 9999},
+        {eflowZu, SettingsPath::ControlTestFlowLimitClose, true, 0, 2},
+        {eFlowAuf, SettingsPath::ControlTestFlowLimitOpen, true, 0, 2},
+        {eSollwertPumpe, SettingsPath::ControlTestPumpSetValue, false, 0, 530},
+        {ePufferMin, SettingsPath::ControlTestBufferLimit, true, 0, 1000},
     };
     for (const TEditRule &rule : FRules)
         connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { Guarded([this, rule] { validateEdit(rule); }); });
@@ -208,10 +202,10 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
     }
     connect(eLogdat, &QLineEdit::editingFinished, this,
-            [this] { Guarded([this] { Shell().Settings().SetStr(QStringLiteral("ControlTest/File"), eLogdat->text()); }); });
+            [this] { Guarded([this] { Shell().Settings().SetStr(SettingsPath::ControlTestFile, eLogdat->text()); }); });
     connect(cbASync, &QCheckBox::clicked, this, [this](bool on) {
         Guarded([this, on] {
-            Shell().Settings().SetBool(QStringLiteral("ControlTest/Async"), on);
+            Shell().Settings().SetBool(SettingsPath::ControlTestAsync, on);
             FMachine.Config.Async = on;
         });
     });
@@ -219,18 +213,18 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     connect(btnStart, &QAbstractButton::clicked, this, [this] {
         Guarded([this] {
             // the setting may come from an edited settings file: checked like the edit
-            const int value = Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"));
+            const int value = Shell().Settings().GetInt(SettingsPath::ControlTestPumpSetValue);
             const DeviceCommand command = DauertestPumpCommand(value);
             if (!command.ok()) {
                 ShowStatusText(command.error(), true);
                 return;
             }
-            Shell().QueueCommand(8, command.command(), 0);
+            Shell().QueueCommand(ClientId::LongTimeTest, command.command(), 0);
             FMachine.PumpValueSent = value;
         });
     });
     connect(btnStop, &QAbstractButton::clicked, this, [this] {
-        Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("SMW;0"), 0);
         FMachine.PumpValueSent = 0;
     });
     connect(btnTeststart, &QPushButton::clicked, this, [this] {
@@ -245,7 +239,7 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
     connect(btnAbbruch, &QPushButton::clicked, this, [this] { FMachine.Abort = true; });
     connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 
-    FMachine.Send = [this](const QString &cmd) { Shell().QueueCommand(8, cmd, 0); };
+    FMachine.Send = [this](const QString &cmd) { Shell().QueueCommand(ClientId::LongTimeTest, cmd, 0); };
     FMachine.Log = [this](const QString &line) { logLine(line); };
     FMachine.StatusLine = [this](const QString &text, bool alarm) { ShowStatusText(text, alarm); };
     FMachine.Panel = [this](const QString &text, const QColor &color) {
@@ -314,15 +308,15 @@ void TfDauertest::SwitchLanguage()
 void TfDauertest::fillFromSettings()
 {
     TSettings &s = Shell().Settings();
-    const QLocale loc = Loc();
-    eLogdat->setText(s.GetStr(QStringLiteral("ControlTest/File")));
+    const QLocale loc = DisplayLocale();
+    eLogdat->setText(s.GetStr(SettingsPath::ControlTestFile));
     for (const TEditRule &rule : FRules) {
         if (rule.real)
-            rule.edit->setText(loc.toString(s.GetFloat(rule.path), 'f', 2));
+            rule.edit->setText(DisplayNumber(s.GetFloat(rule.path), 2, loc));
         else
             rule.edit->setText(QString::number(s.GetInt(rule.path)));
     }
-    cbASync->setChecked(s.GetBool(QStringLiteral("ControlTest/Async")));
+    cbASync->setChecked(s.GetBool(SettingsPath::ControlTestAsync));
     readConfig();
 }
 
@@ -330,20 +324,20 @@ void TfDauertest::readConfig()
 {
     TSettings &s = Shell().Settings();
     TDauertestConfig &c = FMachine.Config;
-    c.Cycles = s.GetInt(QStringLiteral("ControlTest/Cycles"));
-    c.WaitTime = s.GetInt(QStringLiteral("ControlTest/WaitTime"));
-    c.FlowLimitClose = s.GetFloat(QStringLiteral("ControlTest/FlowLimitClose"));
-    c.FlowLimitOpen = s.GetFloat(QStringLiteral("ControlTest/FlowLimitOpen"));
-    c.PumpSetValue = s.GetInt(QStringLiteral("ControlTest/PumpSetValue"));
-    c.BufferLimit = s.GetFloat(QStringLiteral("ControlTest/BufferLimit"));
-    c.Async = s.GetBool(QStringLiteral("ControlTest/Async"));
+    c.Cycles = s.GetInt(SettingsPath::ControlTestCycles);
+    c.WaitTime = s.GetInt(SettingsPath::ControlTestWaitTime);
+    c.FlowLimitClose = s.GetFloat(SettingsPath::ControlTestFlowLimitClose);
+    c.FlowLimitOpen = s.GetFloat(SettingsPath::ControlTestFlowLimitOpen);
+    c.PumpSetValue = s.GetInt(SettingsPath::ControlTestPumpSetValue);
+    c.BufferLimit = s.GetFloat(SettingsPath::ControlTestBufferLimit);
+    c.Async = s.GetBool(SettingsPath::ControlTestAsync);
     FMachine.FlowCloseText = eflowZu->text();
     FMachine.FlowOpenText = eFlowAuf->text();
 }
 
 bool TfDauertest::validateEdit(const TEditRule &rule)
 {
-    const QLocale loc = Loc();
+    const QLocale loc = DisplayLocale();
     QString text = rule.edit->text().trimmed();
     auto refuse = [&](const QString &message) {
         Shell().ReportMessage(message, true);
@@ -351,17 +345,15 @@ bool TfDauertest::validateEdit(const TEditRule &rule)
         return false;
     };
     if (rule.real) {
-        text.replace(QLatin1Char(','), loc.decimalPoint()).replace(QLatin1Char('.'), loc.decimalPoint());
-        bool ok = false;
-        const double v = loc.toDouble(text, &ok);
-        if (!ok || !std::isfinite(v))
+        double v = 0.0;
+        if (!ParseDecimalText(text, loc, v))
             return refuse(tr("Keine gültige Zahl"));
         if (v < rule.min)
-            return refuse(tr("Wert muss größer oder gleich %1 sein").arg(loc.toString(rule.min, 'f', 2)));
+            return refuse(tr("Wert muss größer oder gleich %1 sein").arg(DisplayNumber(rule.min, 2, loc)));
         if (v > rule.max)
-            return refuse(tr("Wert muss kleiner oder gleich %1 sein").arg(loc.toString(rule.max, 'f', 2)));
+            return refuse(tr("Wert muss kleiner oder gleich %1 sein").arg(DisplayNumber(rule.max, 2, loc)));
         Shell().Settings().SetFloat(rule.path, v);
-        rule.edit->setText(loc.toString(v, 'f', 2));
+        rule.edit->setText(DisplayNumber(v, 2, loc));
     } else {
         bool ok = false;
         const qlonglong v = text.toLongLong(&ok);
@@ -374,7 +366,7 @@ bool TfDauertest::validateEdit(const TEditRule &rule)
         Shell().Settings().SetInt(rule.path, int(v));
         rule.edit->setText(QString::number(v));
         if (rule.edit == eSollwertPumpe && ledPumpe->isLit() && Shell().DeviceInfo().DeviceOnline) {
-            Shell().QueueCommand(8, DauertestPumpCommand(int(v)).command(), 0);
+            Shell().QueueCommand(ClientId::LongTimeTest, DauertestPumpCommand(int(v)).command(), 0);
             FMachine.PumpValueSent = int(v);
         }
     }
@@ -402,7 +394,7 @@ bool TfDauertest::eventFilter(QObject *watched, QEvent *event)
             if (t.size() == 1 && QStringLiteral("0123456789.,").contains(t)) {
                 ShowStatusText(QString());
                 if (t == QLatin1String(",") || t == QLatin1String(".")) {
-                    edit->insert(Loc().decimalPoint());
+                    edit->insert(DisplayLocale().decimalPoint());
                     return true;
                 }
                 return TQorForm::eventFilter(watched, event);
@@ -463,7 +455,7 @@ void TfDauertest::DoClose()
 {
     if (FMachine.Step > 0) {
         FMachine.Step = 0;
-        Shell().QueueCommand(8, QStringLiteral("SMW;0"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("SMW;0"), 0);
     }
     TQorForm::DoClose();
 }
@@ -471,8 +463,8 @@ void TfDauertest::DoClose()
 void TfDauertest::SetOnOffLine(bool online)
 {
     if (online) {
-        Shell().QueueCommand(8, QStringLiteral("GCS;0"), 0);
-        Shell().QueueCommand(8, QStringLiteral("GCS;1"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GCS;0"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GCS;1"), 0);
         for (TDauertestChannel &ch : FMachine.Channel)
             ch.PositionsKnown = false;
     }
@@ -505,11 +497,11 @@ void TfDauertest::TimerEvent(unsigned interval)
     const bool online = Shell().DeviceInfo().DeviceOnline;
     if (online && FClock >= FPollDue) {
         FPollDue = FClock + 1000;
-        Shell().QueueCommand(8, QStringLiteral("GMW"), 0);
-        Shell().QueueCommand(8, QStringLiteral("GMF"), 0);
-        Shell().QueueCommand(8, QStringLiteral("GMS;0"), 0);
-        Shell().QueueCommand(8, QStringLiteral("GMS;1"), 1);
-        Shell().QueueCommand(8, QStringLiteral("GMA;0"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GMW"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GMF"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GMS;0"), 0);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GMS;1"), 1);
+        Shell().QueueCommand(ClientId::LongTimeTest, QStringLiteral("GMA;0"), 0);
     }
     updateButtons();
     FMachine.PressureText = ePuffer->text();
@@ -529,15 +521,15 @@ void TfDauertest::lampClick(int channel, bool open)
         ShowStatusText(command.error(), true);
         return;
     }
-    Shell().QueueCommand(8, command.command(), 0);
+    Shell().QueueCommand(ClientId::LongTimeTest, command.command(), 0);
 }
 
 void TfDauertest::RXData(int status, int tag, const QString &data)
 {
     Q_UNUSED(tag);
-    if (status != 10)
+    if (status != OrderAnswered)
         return;
-    const QLocale loc = Loc();
+    const QLocale loc = DisplayLocale();
     const QString code = data.left(3);
     if (code == QLatin1String("TCS")) {
         int c = -1, closed = 0, open = 0;
@@ -558,7 +550,7 @@ void TfDauertest::RXData(int status, int tag, const QString &data)
         int v = 0;
         if (!FrameFieldInt(data, 2, v))
             return;
-        const bool lit = v > 0 && v == Shell().Settings().GetInt(QStringLiteral("ControlTest/PumpSetValue"));
+        const bool lit = v > 0 && v == Shell().Settings().GetInt(SettingsPath::ControlTestPumpSetValue);
         ledPumpe->setLit(lit);
         FMachine.PumpLit = lit;
     } else if (code == QLatin1String("TMF")) {
@@ -568,7 +560,7 @@ void TfDauertest::RXData(int status, int tag, const QString &data)
         FMachine.Channel[0].Flow = f1 / 1000.0;
         FMachine.Channel[1].Flow = f2 / 1000.0;
         for (int c = 0; c < 2; ++c)
-            eFlow[c]->setText(loc.toString(FMachine.Channel[c].Flow, 'f', 2));
+            eFlow[c]->setText(DisplayNumber(FMachine.Channel[c].Flow, 2, loc));
     } else if (code == QLatin1String("TMS")) {
         int c = -1, pos = 0;
         if (!FrameFieldInt(data, 2, c) || c < 0 || c > 1 || !FrameFieldInt(data, 3, pos))
@@ -590,4 +582,4 @@ void TfDauertest::RXData(int status, int tag, const QString &data)
     }
 }
 
-SORVEX_CLIENT_WINDOW(8, TfDauertest);
+SORVEX_CLIENT_WINDOW(ClientId::LongTimeTest, TfDauertest);

@@ -3,6 +3,7 @@
 #include "link/frame.h"
 #include "link/rs232.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
@@ -20,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(3, TfUpdate);
+SORVEX_CLIENT_WINDOW(TfUpdate::ClientId, TfUpdate);
 
 namespace {
 
@@ -159,7 +160,7 @@ void TfUpdate::RXData(int status, int tag, const QString &data)
 {
     if (tag != 1)
         return;
-    if (status == 10) {
+    if (status == OrderAnswered) {
         if (!data.startsWith(QLatin1String("TAR")))
             return;
         // A late answer (the loader dialogue began after the wait ran out) changes nothing.
@@ -292,7 +293,7 @@ void TfUpdate::stepPrepare()
     QString fileName = FFileOverride;
     if (fileName.isEmpty()) {
         try {
-            fileName = Shell().Settings().GetStr(QStringLiteral("Paths/Firmware")).trimmed();
+            fileName = Shell().Settings().GetStr(SettingsPath::FirmwareFile).trimmed();
         } catch (const TSettingsError &) {
             fileName.clear();
         }
@@ -383,7 +384,7 @@ bool TfUpdate::ensurePortOpen(TfRS232 *port)
     QString name = port->PortName();
     if (name.trimmed().isEmpty()) {
         try {
-            name = Shell().Settings().GetStr(QStringLiteral("General/Com/ComPort"));
+            name = Shell().Settings().GetStr(SettingsPath::ComPort);
         } catch (const TSettingsError &) {
         }
     }

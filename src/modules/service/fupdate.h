@@ -30,7 +30,7 @@ class TfUpdate : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 3;
+    static constexpr int ClientId = ClientId::FirmwareUpgrade;
 
     // The steps of the upgrade.
     enum : int {

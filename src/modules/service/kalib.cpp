@@ -6,7 +6,9 @@
 
 #include "link/command.h"
 #include "link/frame.h"
+#include "link/numbers.h"
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
@@ -58,14 +60,6 @@ bool IntField(const QStringList &f, int n, int &value)
 {
     QString s;
     return Field(f, n, s) && KalibParseInt(s, value);
-}
-
-// The number format of the program language, without thousands separators.
-QLocale DisplayLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 
@@ -478,7 +472,7 @@ void TfKalib::retranslate()
         fp.gbJust->setTitle(c == 0 ? tr(" Errechnete Justagedaten Sensor Kanal 1 ")
                                    : tr(" Errechnete Justagedaten Sensor Kanal 2 "));
         fp.btnSaveJust->setText(tr("nach Sorvex übertragen und speichern"));
-        fp.eV[0]->setText(DisplayLocale().toString(0.0, 'f', 2));
+        fp.eV[0]->setText(DisplayNumber(0.0, 2));
     }
     btnReadData->setText(tr("Aktualisieren"));
     btnClose->setText(tr("&Schließen"));
@@ -627,7 +621,7 @@ void TfKalib::calculate(int c)
     }
     const QLocale locale = DisplayLocale();
     for (int p = 0; p < 5; ++p) {
-        fp.eJust[p]->setText(locale.toString(FX[4 - p], 'f', 7));
+        fp.eJust[p]->setText(DisplayNumber(FX[4 - p], 7, locale));
         paint(fp.eJust[p], QColor());
     }
     writeLog(AdjustCalculationBlock(QDateTime::currentDateTime(), c, flows, sensors, coefficientTexts(c)));
@@ -639,7 +633,7 @@ void TfKalib::transfer(int c)
     double values[5] = {};
     bool anyBad = false;
     for (int p = 0; p < 5; ++p) {
-        if (!KalibParseDecimal(fp.eJust[p]->text(), QLocale(), values[p])) {
+        if (!ParseDecimalText(fp.eJust[p]->text(), QLocale(), values[p])) {
             paint(fp.eJust[p], SorvexColors::Red());
             anyBad = true;
         }
@@ -694,7 +688,7 @@ QStringList TfKalib::coefficientTexts(int c) const
 
 QString TfKalib::LogFileName() const
 {
-    QString dir = FShell.Settings().GetStr(QStringLiteral("Paths/AdjustLog"));
+    QString dir = FShell.Settings().GetStr(SettingsPath::AdjustLogFolder);
     if (dir.isEmpty())
         dir = QStringLiteral(".");
     return AdjustLogFileName(dir, FShell.DeviceInfo().SerialNumber, QDate::currentDate());
@@ -703,9 +697,9 @@ QString TfKalib::LogFileName() const
 void TfKalib::writeLog(const QStringList &lines)
 {
     TSettings &settings = FShell.Settings();
-    if (settings.GetStr(QStringLiteral("Paths/AdjustLog")).isEmpty()) {
+    if (settings.GetStr(SettingsPath::AdjustLogFolder).isEmpty()) {
         QString err;
-        settings.SetStr(QStringLiteral("Paths/AdjustLog"), QStringLiteral("."), err);
+        settings.SetStr(SettingsPath::AdjustLogFolder, QStringLiteral("."), err);
     }
     AdjustAppendLines(LogFileName(), lines); // best effort: a log that cannot be written is skipped
 }
@@ -761,7 +755,7 @@ void TfKalib::readWartung(bool last)
 void TfKalib::setAkku()
 {
     double volts = 0;
-    if (!KalibParseDecimal(eAkku->text(), QLocale(), volts)) {
+    if (!ParseDecimalText(eAkku->text(), QLocale(), volts)) {
         paint(eAkku, SorvexColors::Red());
         alarm(tr("Spannungswert ist ungültig"), eAkku);
         return;
@@ -787,7 +781,7 @@ void TfKalib::readAkku()
 void TfKalib::setBaro()
 {
     double mbar = 0;
-    if (!KalibParseDecimal(eBaroIst->text(), QLocale(), mbar)) {
+    if (!ParseDecimalText(eBaroIst->text(), QLocale(), mbar)) {
         paint(eBaroIst, SorvexColors::Red());
         alarm(tr("Luftdruckwert ist ungültig"), eBaroIst);
         return;
@@ -943,7 +937,7 @@ void TfKalib::RXData(int status, int tag, const QString &data)
 {
     if (data.size() < 3)
         return; // failed without any text: nothing to tell which field it was
-    const bool good = status == 10;
+    const bool good = status == OrderAnswered;
     const QString code = data.left(3);
     if (code == QLatin1String("TCC"))
         answerTCC(good, tag, data);
@@ -1047,7 +1041,7 @@ void TfKalib::answerTCB(bool good, const QString &data)
     int raw = 0, offset = 0;
     const bool ok = good && IntField(f, 2, raw) && IntField(f, 3, offset);
     if (ok) {
-        eAkku->setText(DisplayLocale().toString(KalibRawToVolts(raw), 'f', 1));
+        eAkku->setText(DisplayNumber(KalibRawToVolts(raw), 1));
         eAkkuOffset->setText(QString::number(offset));
     }
     paint(eAkku, ok ? SorvexColors::MoneyGreen() : SorvexColors::Red());
@@ -1060,7 +1054,7 @@ void TfKalib::answerTCA(bool good, const QString &data)
     int tenths = 0, offset = 0;
     const bool ok = good && IntField(f, 2, tenths) && IntField(f, 3, offset);
     if (ok) {
-        eBaroIst->setText(DisplayLocale().toString(tenths / 10.0, 'f', 1));
+        eBaroIst->setText(DisplayNumber(tenths / 10.0, 1));
         eBaroOffset->setText(QString::number(offset));
     }
     paint(eBaroIst, ok ? SorvexColors::MoneyGreen() : SorvexColors::Red());

@@ -33,7 +33,7 @@ class TfKalib : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 9;
+    static constexpr int ClientId = ClientId::Adjustment;
     static constexpr int SensorPollMs = 500;
 
     explicit TfKalib(IShell &shell, QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "kalibcheck.h"
 
+#include "link/numbers.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -9,24 +11,6 @@ QString Tr(const char *text)
     return QCoreApplication::translate("TfKalib", text);
 }
 } // namespace
-
-bool KalibParseDecimal(const QString &text, const QLocale &locale, double &value)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    const QString point = locale.decimalPoint();
-    t.replace(QLatin1Char(','), point);
-    t.replace(QLatin1Char('.'), point);
-    QLocale strict = locale;
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = strict.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
 
 bool KalibParseInt(const QString &text, int &value)
 {
@@ -44,7 +28,7 @@ TKalibPointCheck KalibCheckPoints(const QStringList &flowTexts, const QStringLis
     double previous = 0.0;
     for (int p = 1; p < 5; ++p) {
         double flow = 0;
-        if (!KalibParseDecimal(flowTexts.value(p), locale, flow)) {
+        if (!ParseDecimalText(flowTexts.value(p), locale, flow)) {
             r.message = Tr("Volumenstom bei Justagepunkt %1 ist ungültig").arg(p + 1);
         } else if (!(flow > previous)) {
             r.message = Tr("Volumenstom bei Justagepunkt %1 ist nicht aufsteigend").arg(p + 1);
@@ -79,26 +63,9 @@ TKalibPointCheck KalibCheckPoints(const QStringList &flowTexts, const QStringLis
     return r;
 }
 
-long long KalibRoundHalfEven(double value)
-{
-    // far outside every range of the device, yet no overflow on the way to an integer
-    constexpr double cap = 1e15;
-    if (!(value > -cap))
-        return -static_cast<long long>(cap);
-    if (!(value < cap))
-        return static_cast<long long>(cap);
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff > 0.5)
-        return static_cast<long long>(lower + 1.0);
-    if (diff < 0.5)
-        return static_cast<long long>(lower);
-    return std::fmod(lower, 2.0) == 0.0 ? static_cast<long long>(lower) : static_cast<long long>(lower + 1.0);
-}
-
 long long KalibVoltsToRaw(double volts)
 {
-    return KalibRoundHalfEven(volts * 1024.0 / 18.75);
+    return RoundHalfEven(volts * 1024.0 / 18.75);
 }
 
 double KalibRawToVolts(int raw)
@@ -108,5 +75,5 @@ double KalibRawToVolts(int raw)
 
 long long KalibMbarToTenths(double mbar)
 {
-    return KalibRoundHalfEven(mbar * 10.0);
+    return RoundHalfEven(mbar * 10.0);
 }

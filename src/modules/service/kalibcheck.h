@@ -2,6 +2,8 @@
 // window: flows first (ascending from 0), then sensor readings (ascending, 150 … 1024).
 #pragma once
 
+#include "link/numbers.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,6 @@ struct TKalibPointCheck
 constexpr int KalibSensorMinimum = 150;
 constexpr int KalibSensorMaximum = 1024;
 
-// Parses a decimal number as typed: "," and "." both stand for the decimal separator.
-bool KalibParseDecimal(const QString &text, const QLocale &locale, double &value);
 // Parses a whole number (blanks around it allowed).
 bool KalibParseInt(const QString &text, int &value);
 
@@ -28,8 +28,6 @@ bool KalibParseInt(const QString &text, int &value);
 // sensor edits.
 TKalibPointCheck KalibCheckPoints(const QStringList &flowTexts, const QStringList &sensorTexts, const QLocale &locale);
 
-// Rounds to the nearest integer, halves to the even neighbour.
-long long KalibRoundHalfEven(double value);
 // Battery: volts to the raw reading and back; barometer: mbar to tenths.
 long long KalibVoltsToRaw(double volts);
 double KalibRawToVolts(int raw);

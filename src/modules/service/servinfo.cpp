@@ -21,7 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(12, TfService);
+SORVEX_CLIENT_WINDOW(TfService::ClientId, TfService);
 
 namespace {
 
@@ -317,7 +317,7 @@ void TfService::updateVolumeSum()
 void TfService::RXData(int status, int tag, const QString &data)
 {
     const QString code = data.left(3);
-    const bool ok = status == 10;
+    const bool ok = status == OrderAnswered;
     if (code == QLatin1String("TIT")) {
         int test = -1;
         if (!ok || tag < 0 || tag > 3 || !FrameFieldInt(data, 2, test) || test != tag)

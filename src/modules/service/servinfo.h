@@ -24,7 +24,7 @@ class TfService : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 12;
+    static constexpr int ClientId = ClientId::ServiceInformation;
     // The device erases its error memory only when both confirmation numbers match.
     static constexpr const char *ClearErrMemCommand = "SHD;135;246";
     static constexpr int MaxEntryReads = 129;

@@ -1,6 +1,7 @@
 #include "tc.h"
 
 #include "settings/settings.h"
+#include "settings/settingspaths.h"
 #include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/dialogs.h"
@@ -22,7 +23,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(5, Tftc);
+SORVEX_CLIENT_WINDOW(Tftc::ClientId, Tftc);
 
 Tftc::Tftc(IShell &shell, QWidget *parent)
     : TQorForm(shell, parent)
@@ -185,7 +186,7 @@ void Tftc::syncLinesFromEditor()
 
 void Tftc::rememberFolder(const QString &fileName)
 {
-    FShell.Settings().SetStr(QStringLiteral("Paths/Config"), QFileInfo(fileName).absolutePath());
+    FShell.Settings().SetStr(SettingsPath::ConfigFolder, QFileInfo(fileName).absolutePath());
 }
 
 bool Tftc::readFile(const QString &fileName, QStringList &lines)
@@ -290,7 +291,7 @@ QString Tftc::ProposedReadoutName(const QDateTime &now) const
 void Tftc::btnLoadClick()
 {
     const QString name = QFileDialog::getOpenFileName(
-        this, btnLoad->text(), DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config"))),
+        this, btnLoad->text(), DialogFolder(FShell.Settings().GetStr(SettingsPath::ConfigFolder)),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc);;") + tr("Textdateien") + QStringLiteral(" (*.txt);;")
             + tr("Alle Dateien") + QStringLiteral(" (*)"));
     if (!name.isEmpty())
@@ -300,7 +301,7 @@ void Tftc::btnLoadClick()
 void Tftc::btnKonfLadenClick()
 {
     const QString name = QFileDialog::getOpenFileName(
-        this, btnKonfLaden->text(), DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config"))),
+        this, btnKonfLaden->text(), DialogFolder(FShell.Settings().GetStr(SettingsPath::ConfigFolder)),
         tr("Pumpe-Konfigdateien") + QStringLiteral(" (*.pkd);;") + tr("Textdateien") + QStringLiteral(" (*.txt);;")
             + tr("Alle Dateien") + QStringLiteral(" (*)"));
     if (!name.isEmpty())
@@ -317,7 +318,7 @@ static QString WithExtension(QString name, const QString &ext)
 
 void Tftc::btnSaveClick()
 {
-    const QString dir = DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config")));
+    const QString dir = DialogFolder(FShell.Settings().GetStr(SettingsPath::ConfigFolder));
     const QString name = QFileDialog::getSaveFileName(
         this, btnSave->text(), QDir(dir).filePath(ProposedSaveName(QDateTime::currentDateTime())),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc *.PUC);;") + tr("Alle Dateien") + QStringLiteral(" (*)"));
@@ -330,7 +331,7 @@ void Tftc::btnSaveClick()
 
 void Tftc::btnKonfSpeichernClick()
 {
-    const QString dir = DialogFolder(FShell.Settings().GetStr(QStringLiteral("Paths/Config")));
+    const QString dir = DialogFolder(FShell.Settings().GetStr(SettingsPath::ConfigFolder));
     const QString name = QFileDialog::getSaveFileName(
         this, btnKonfSpeichern->text(), QDir(dir).filePath(ProposedReadoutName(QDateTime::currentDateTime())),
         tr("Pumpe-Textdateien") + QStringLiteral(" (*.puc);;") + tr("Alle Dateien") + QStringLiteral(" (*)"));

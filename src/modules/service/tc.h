@@ -18,7 +18,7 @@ class Tftc : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 5;
+    static constexpr int ClientId = ClientId::TextConfig;
 
     explicit Tftc(IShell &shell, QWidget *parent = nullptr);
 

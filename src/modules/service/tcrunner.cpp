@@ -2,6 +2,7 @@
 
 #include "link/command.h"
 #include "link/frame.h"
+#include "link/orderstatus.h"
 
 #include <QCoreApplication>
 
@@ -131,7 +132,7 @@ void TTcRunner::Answer(int status, int tag, const QString &data)
 {
     if (FAwaited < 0 || tag != FAwaited)
         return;
-    if (status != 10) {
+    if (status != OrderAnswered) {
         FAbort = true;
         if (failed)
             failed(tag, lines.value(tag), data);

@@ -17,7 +17,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(2, TfZaehler);
+SORVEX_CLIENT_WINDOW(TfZaehler::ClientId, TfZaehler);
 
 QLineEdit *TfZaehler::makeEdit(QWidget *parent, const QString &name, bool digits)
 {
@@ -332,7 +332,7 @@ void TfZaehler::updateVolumeSum()
 void TfZaehler::RXData(int status, int tag, const QString &data)
 {
     const QString code = data.left(3);
-    const bool ok = status == 10;
+    const bool ok = status == OrderAnswered;
     QString value;
     if (code == QLatin1String("TLS")) {
         if (ok && FrameField(data, 2, value)) {

@@ -22,7 +22,7 @@ class TfZaehler : public TQorForm
 {
     Q_OBJECT
 public:
-    static constexpr int ClientId = 2;
+    static constexpr int ClientId = ClientId::Counters;
     static constexpr int MinSerialLength = 6;
     static constexpr int PersoLength = 20;
 
