@@ -256,8 +256,9 @@ void Tftc::ParseDefinition()
 bool Tftc::SaveCommandFile(const QString &fileName)
 {
     QSaveFile file(fileName);
+    // Every line ends with a line break, an empty last line too: the file loads back as it was.
     QByteArray bytes = memK->toPlainText().toLatin1();
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+    if (!bytes.isEmpty())
         bytes += '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         QMessageBox::critical(this, windowTitle(), file.errorString());
