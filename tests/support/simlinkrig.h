@@ -33,6 +33,8 @@ public:
     int outstanding = 0;        // orders queued and not finished yet
     int failedCount = 0;
     QList<TOrder> failed;       // orders that came back without an answer
+    // Without a window: every finished order is handed here (an operation's owner in a test).
+    std::function<void(const TOrder &)> onFinished;
 
     // The firmware version the simulated pump reports; set it before start().
     void setFirmware(const QString &version)
@@ -109,6 +111,8 @@ private:
         }
         if (window && order.Sender == window->ClientID())
             window->RXData(order.Status, order.TXTag, FromDeviceBytes(order.RXData));
+        if (onFinished)
+            onFinished(order);
         if (offlineOnFailure && order.Status != OrderAnswered && info.DeviceOnline) {
             QTimer::singleShot(5, [this] {
                 info.DeviceOnline = false;

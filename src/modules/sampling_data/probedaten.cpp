@@ -358,7 +358,7 @@ void TfProbedaten::btnLoadClick()
 void TfProbedaten::btnAbortClick()
 {
     // One abort button for whatever runs: record read-out, log read-out or an export.
-    FReadout.RequestAbort();
+    FReadout.cancel();
     FLog->RequestAbort();
     FExportAbort = true;
 }

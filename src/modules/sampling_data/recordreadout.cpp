@@ -34,8 +34,8 @@ void TakeText(const QString &data, int index, QString &target)
 
 } // namespace
 
-TRecordReadout::TRecordReadout(IShell &shell, int sender)
-    : FShell(shell), FSender(sender)
+TRecordReadout::TRecordReadout(IShell &shell, int sender, QObject *parent)
+    : TOperation(parent), FShell(shell), FSender(sender)
 {
     Options = BuildOptionsTable();
 }
@@ -57,6 +57,15 @@ QString TRecordReadout::Load()
     return QString();
 }
 
+bool TRecordReadout::doStart(QString &refusal)
+{
+    refusal = Load();
+    if (!refusal.isEmpty())
+        return false;
+    setRunning();
+    return true;
+}
+
 void TRecordReadout::QueueRecordBlocks(int index)
 {
     for (int block : {2, 0, 1})
@@ -76,6 +85,8 @@ void TRecordReadout::StartRecordRead(int newest)
     OldestIndex = newest <= MaxRecords - 1 ? 0 : newest - (MaxRecords - 1);
     CurrentIndex = newest;
 
+    if (!isRunning())
+        setRunning();
     if (onStarted)
         onStarted();
     if (newest < 0) {
@@ -84,6 +95,7 @@ void TRecordReadout::StartRecordRead(int newest)
         FinishRecordRead(EndNoData);
         return;
     }
+    setProgress(0, RecordsToRead());
     if (onProgress)
         onProgress(0, RecordsToRead());
     Status(tr("Datenübertragung gestartet ..."), false);
@@ -203,6 +215,18 @@ void TRecordReadout::FinishRecordRead(int how)
     Status(FinishMessage(how), FinishIsAlarm(how));
     if (onFinished)
         onFinished(how);
+    switch (how) {
+    case EndComplete:
+    case EndNoData:
+        succeed();
+        break;
+    case EndAborted:
+        setCancelled(FinishMessage(how));
+        break;
+    default:
+        fail(FinishMessage(how));
+        break;
+    }
 }
 
 bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
@@ -258,6 +282,7 @@ bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
         return true;
 
     // The last block of a record: on to the next older one.
+    setProgress(int(Records.size()), RecordsToRead());
     if (onProgress)
         onProgress(Records.size(), RecordsToRead());
     if (CurrentIndex > OldestIndex) {
@@ -279,6 +304,9 @@ void TRecordReadout::SetOnline(bool online)
     if (!online && ReadingRecords) {
         AbortRequested = true;
         FinishRecordRead(EndOffline);
+    } else if (!online && isRunning()) {
+        // "GDC" was queued but the link went before the read-out began.
+        fail(FinishMessage(EndOffline));
     }
 }
 

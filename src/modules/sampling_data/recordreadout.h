@@ -5,10 +5,11 @@
 // queued only after the previous record is complete, so an abort or a lost link stops the
 // read-out at a record boundary. "SDI;128" deletes all records in the device.
 //
-// This is a plain state machine without widgets: the window (or a test, or a tool) hands it the
-// answers of its orders and reacts to its notifications.
+// A long operation without widgets: the window (or a test, or a tool) starts it, hands it the
+// answers of its orders and the link state, and shows its progress and ending.
 #pragma once
 
+#include "link/operation.h"
 #include "options.h"
 #include "sampledata.h"
 
@@ -19,9 +20,10 @@
 
 class IShell;
 
-class TRecordReadout
+// Its texts are the sampling data window's, so it declares that context instead of a meta-object
+// of its own; its signals are the operation's.
+class TRecordReadout : public TOperation
 {
-    // its texts are the sampling data window's
     Q_DECLARE_TR_FUNCTIONS(TfProbedaten)
 
 public:
@@ -37,7 +39,7 @@ public:
     static constexpr int RecordTag = 0;
     static constexpr int DeleteTag = 1;
 
-    TRecordReadout(IShell &shell, int sender);
+    TRecordReadout(IShell &shell, int sender, QObject *parent = nullptr);
 
     // The checks of the load button; queues "GDC" and returns an empty text, or returns the
     // reason why loading is refused (shown as an alarm).
@@ -53,11 +55,12 @@ public:
 
     // An answer to one of this read-out's orders (the window's RXData). True when it was one.
     bool HandleAnswer(int status, int tag, const QString &data);
+    bool RXData(int status, int tag, const QString &data) override { return HandleAnswer(status, tag, data); }
 
     // The operator's abort: takes effect at the next record boundary.
     void RequestAbort() { AbortRequested = true; }
     // Link state change: going offline ends a running read-out.
-    void SetOnline(bool online);
+    void SetOnline(bool online) override;
 
     // Queues "SDI;128" (all records in the device are deleted).
     void Delete();
@@ -89,6 +92,11 @@ public:
     int Sender() const { return FSender; }
     // Records still to read in the running read-out (the progress bar's maximum).
     int RecordsToRead() const { return NewestIndex - OldestIndex + 1; }
+
+protected:
+    // start(): the checks of the load button, then "GDC" (see Load); the read-out runs from then on.
+    bool doStart(QString &refusal) override;
+    void doCancel() override { RequestAbort(); }
 
 private:
     void QueueRecordBlocks(int index);

@@ -231,12 +231,12 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
         // a setting that cannot be read stops the start
         Guarded([this] {
             readConfig();
-            FMachine.Start();
+            FMachine.start();
         });
         updateButtons();
     });
     connect(btnPause, &QPushButton::clicked, this, [this] { FMachine.Pause = !FMachine.Pause; });
-    connect(btnAbbruch, &QPushButton::clicked, this, [this] { FMachine.Abort = true; });
+    connect(btnAbbruch, &QPushButton::clicked, this, [this] { FMachine.cancel(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 
     FMachine.Send = [this](const QString &cmd) { Shell().QueueCommand(ClientId::LongTimeTest, cmd, 0); };

@@ -71,7 +71,14 @@ bool TDauertestMachine::Start()
         return false;
     }
     Step = 5;
+    setRunning();
     return true;
+}
+
+bool TDauertestMachine::doStart(QString &refusal)
+{
+    Q_UNUSED(refusal); // Start says why on the status line
+    return Start();
 }
 
 void TDauertestMachine::End(const QString &text)
@@ -84,10 +91,15 @@ void TDauertestMachine::End(const QString &text)
         Panel(text, QColor(255, 0, 0));
         Log(line);
         StatusLine(line, true);
+        if (text == tr("Bediener-Abbruch"))
+            setCancelled(line);
+        else
+            fail(line);
     } else {
         Panel(text, QColor(0, 128, 0));
         Log(text);
         StatusLine(text, false);
+        succeed();
     }
 }
 
@@ -144,6 +156,9 @@ void TDauertestMachine::dataLine(int t1, int t2)
 
 void TDauertestMachine::Tick(qint64 now)
 {
+    // moves counted so far against the cycles asked for
+    if (isRunning() && Config.Cycles > 0)
+        setProgress(qMin(qMax(Channel[0].Moves, Channel[1].Moves), Config.Cycles), Config.Cycles);
     if (Step > 9) {
         if (Abort) {
             End(tr("Bediener-Abbruch"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "link/command.h"
+#include "link/operation.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -51,7 +52,9 @@ DeviceCommand DauertestPumpCommand(int setValue);
 // "SMS" moving a channel's valve drive to a raw position.
 DeviceCommand DauertestValveCommand(int channel, int position);
 
-class TDauertestMachine
+// A long operation: its texts are the long-time test window's, so it declares that context
+// instead of a meta-object of its own; its signals are the operation's.
+class TDauertestMachine : public TOperation
 {
     Q_DECLARE_TR_FUNCTIONS(TfDauertest)
 public:
@@ -85,9 +88,14 @@ public:
     // sends nothing.
     bool Start();
     // One tick; now in milliseconds of a monotonic clock.
-    void Tick(qint64 now);
+    void Tick(qint64 now) override;
     // Ends the test with a text: the pump goes off in every case.
     void End(const QString &text);
+
+protected:
+    // start() is Start(); cancel() is the operator's abort, taken at the next tick.
+    bool doStart(QString &refusal) override;
+    void doCancel() override { Abort = true; }
 
 private:
     void checkClosed(int c);

@@ -78,7 +78,42 @@ bool TTcRunner::Start(Mode mode)
     FAbort = false;
     FReady = true;
     FAwaited = -1;
+    FCancelled = false;
+    FReason.clear();
+    setRunning();
     return true;
+}
+
+bool TTcRunner::doStart(QString &refusal)
+{
+    Q_UNUSED(refusal); // nothing to process is no fault
+    return Start(FStartMode);
+}
+
+void TTcRunner::doCancel()
+{
+    FCancelled = true;
+    FAbort = true;
+}
+
+void TTcRunner::stop(const QString &reason)
+{
+    FAbort = true;
+    if (FReason.isEmpty())
+        FReason = reason;
+}
+
+bool TTcRunner::RXData(int status, int tag, const QString &data)
+{
+    if (FAwaited < 0 || tag != FAwaited)
+        return false;
+    Answer(status, tag, data);
+    return true;
+}
+
+void TTcRunner::Tick(qint64)
+{
+    Step(FOnline);
 }
 
 void TTcRunner::setLine(int index, const QString &text)
@@ -106,7 +141,7 @@ void TTcRunner::Step(bool online)
                 const QString reason = CheckCommandCharacters(
                     QCoreApplication::translate("Tftc", "Zeile %1").arg(FPosition + 1), text);
                 if (!reason.isEmpty()) {
-                    FAbort = true;
+                    stop(QCoreApplication::translate("Tftc", "Übertragung abgebrochen: %1").arg(reason));
                     if (refused)
                         refused(FPosition, text, reason);
                 } else {
@@ -114,6 +149,7 @@ void TTcRunner::Step(bool online)
                     FReady = false;
                     if (queueCommand)
                         queueCommand(text, FPosition);
+                    setProgress(FPosition + 1, FCount);
                     if (progress)
                         progress(FPosition + 1, FCount);
                 }
@@ -125,6 +161,12 @@ void TTcRunner::Step(bool online)
         FRunning = false;
         if (finished)
             finished(FAbort);
+        if (!FReason.isEmpty())
+            fail(FReason);
+        else if (FAbort && FCancelled)
+            setCancelled(QCoreApplication::translate("Tftc", "Übertragung abgebrochen"));
+        else
+            succeed();
     }
 }
 
@@ -133,7 +175,8 @@ void TTcRunner::Answer(int status, int tag, const QString &data)
     if (FAwaited < 0 || tag != FAwaited)
         return;
     if (status != OrderAnswered) {
-        FAbort = true;
+        stop(QCoreApplication::translate("Tftc", "Satz Nr. %1 (%2) war nicht OK (RX: %3)!")
+                 .arg(QString::number(tag), lines.value(tag), data));
         if (failed)
             failed(tag, lines.value(tag), data);
         return;
@@ -152,7 +195,7 @@ void TTcRunner::Answer(int status, int tag, const QString &data)
     QString rest;
     int index = -rec.iFromTok;
     if (!GetField(data, QStringLiteral(";"), rest, index)) {
-        FAbort = true;
+        stop(QCoreApplication::translate("Tftc", "Ungültige Parameter bei Zeile %1").arg(tag));
         if (invalidAnswer)
             invalidAnswer(tag);
         return;

@@ -1,7 +1,10 @@
 // The text-configuration runner: sends the lines of a command file one at a time, or asks the
 // device the requests of a read-out definition and turns the answers into command lines.
-// No widgets: the window binds the hooks to its controls and the shell.
+// A long operation without widgets: the window binds the hooks to its controls and the shell,
+// forwards its tick and the answers of its orders, and may cancel a run.
 #pragma once
+
+#include "link/operation.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,7 +29,9 @@ struct TKonfParseError
     QString line;
 };
 
-class TTcRunner
+// The hooks "progress" and "finished" stand beside the operation's signals of the same names;
+// connect to the signals as TOperation::progress and TOperation::finished.
+class TTcRunner : public TOperation
 {
 public:
     enum class Mode { Transfer, Readout };
@@ -63,14 +68,26 @@ public:
     // The answer of an order of this window.
     void Answer(int status, int tag, const QString &data);
 
+    // As an operation: start() runs in the mode set here; Tick steps with the link state last
+    // forwarded by SetOnline; cancel() ends the run before its next line.
+    void SetStartMode(Mode mode) { FStartMode = mode; }
+    bool RXData(int status, int tag, const QString &data) override;
+    void SetOnline(bool online) override { FOnline = online; }
+    void Tick(qint64 nowMs) override;
+
     bool Running() const { return FRunning; }
     Mode CurrentMode() const { return FMode; }
     int Position() const { return FPosition; }
     int Count() const { return FCount; }
     int AwaitedLine() const { return FAwaited; }
 
+protected:
+    bool doStart(QString &refusal) override;
+    void doCancel() override;
+
 private:
     void setLine(int index, const QString &text);
+    void stop(const QString &reason);
 
     Mode FMode = Mode::Transfer;
     int FPosition = 0;
@@ -79,4 +96,8 @@ private:
     bool FReady = true;
     bool FAbort = false;
     int FAwaited = -1;
+    Mode FStartMode = Mode::Transfer;
+    bool FOnline = true;
+    bool FCancelled = false;
+    QString FReason; // why the run stops early
 };
