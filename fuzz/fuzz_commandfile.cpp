@@ -2,7 +2,7 @@
 // goes out as one command, a read-out definition has one record per line, and a file saved
 // from the window loads back the same.
 #include "windowfuzz.h"
-#include "modules/service/tc.h"
+#include "modules/service/windows/tc.h"
 #include "modules/service/tcrunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

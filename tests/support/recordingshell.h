@@ -1,7 +1,7 @@
 // A stand-in for the main window that records what a device window asks of it.
 #pragma once
 
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 #include "shell/shellinterface.h"
 #include "settings/settings.h"
 #include "settings/catalog.h"

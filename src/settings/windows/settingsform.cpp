@@ -1,7 +1,7 @@
-#include "settings/settingsform.h"
+#include "settings/windows/settingsform.h"
 
 #include "settings/catalog.h"
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 #include "settings/settingsnodes.h"
 #include "settings/settingstranslation.h"
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "link/rs232.h"
-#include "settings/frames/framehost.h"
+#include "settings/windows/frames/framehost.h"
 #include "settings/settings.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 namespace {
 constexpr int kClientCount = 13;
 
-// Function-local so that registrations from static initialisers of other libraries find it built.
+// Function-local: built on first use.
 std::array<TClientWindowFactory, kClientCount> &Factories()
 {
     static std::array<TClientWindowFactory, kClientCount> factories;

@@ -2,14 +2,13 @@
 // factory for its client id, and the main window's menu entry for that id creates the window
 // with it. Entries without a factory stay disabled.
 //
-// In a module's source file:
-//     #include "shell/clientregistry.h"
-//     SORVEX_CLIENT_WINDOW(1, TfEinstellung);          // calls new TfEinstellung(shell, parent)
-// or, with a function of your own:
-//     static const bool reg = RegisterClientWindow(1, [](IShell &s, QWidget *p) { ... });
-//
-// The program links every module library as a whole archive, so these registrations run
-// before main() even though nothing refers to them by name.
+// Each module's windows library has one function that registers its windows, e.g.
+//     void RegisterControlWindows()
+//     {
+//         RegisterClientWindowClass<TfManuell>(TfManuell::ClientId);   // new TfManuell(shell, parent)
+//     }
+// and the program calls them all from RegisterModuleWindows() (src/app/modulewindows.cpp) before
+// the main window is built. Nothing registers itself from a static initialiser.
 #pragma once
 
 #include <functional>
@@ -28,10 +27,9 @@ void UnregisterClientWindow(int clientId);
 TClientWindowFactory ClientWindowFactory(int clientId);
 bool HasClientWindow(int clientId);
 
-#define SORVEX_CLIENT_WINDOW_CAT2(a, b) a##b
-#define SORVEX_CLIENT_WINDOW_CAT(a, b) SORVEX_CLIENT_WINDOW_CAT2(a, b)
-#define SORVEX_CLIENT_WINDOW(id, Class)                                                            \
-    static const bool SORVEX_CLIENT_WINDOW_CAT(sorvexClientWindowRegistered_, __LINE__) =          \
-        RegisterClientWindow((id), [](IShell &shell, QWidget *parent) -> TQorForm * {              \
-            return new Class(shell, parent);                                                       \
-        })
+// Registers a window class that is built as new Class(shell, parent).
+template <class Class> bool RegisterClientWindowClass(int clientId)
+{
+    return RegisterClientWindow(clientId,
+                                [](IShell &shell, QWidget *parent) -> TQorForm * { return new Class(shell, parent); });
+}

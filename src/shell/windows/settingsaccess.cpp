@@ -2,7 +2,7 @@
 
 #include "settings/catalog.h"
 #include "settings/settings.h"
-#include "settings/settingsform.h"
+#include "settings/windows/settingsform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // Every run must end with the loader holding exactly the file's image, or, on a fault, with
 // the program back in line mode with the link re-established; polls that are still queued or
 // in flight when the pump drops into its loader must not cost the port.
-#include "fupdate.h"
+#include "update.h"
 #include "link/rs232.h"
-#include "shell/mainwindow.h"
+#include "shell/windows/mainwindow.h"
 #include "simserver.h"
 #include "families/loader.h"
 #include "test_fupdate_support.h"

@@ -3,7 +3,6 @@
 #include "manualcalc.h"
 
 #include "link/frame.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 #include "widgets/colorslider.h"
@@ -20,7 +19,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(TfManuell::ClientId, TfManuell);
 
 namespace {
 

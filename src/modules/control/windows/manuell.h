@@ -12,7 +12,7 @@
 #pragma once
 
 #include "link/command.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 class QGroupBox;
 class QLabel;

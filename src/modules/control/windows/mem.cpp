@@ -3,7 +3,6 @@
 
 #include "link/frame.h"
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 
@@ -351,4 +350,3 @@ void TfMem::RXData(int status, int tag, const QString &data)
         setFieldColor(eWrite, SorvexColors::MoneyGreen());
 }
 
-SORVEX_CLIENT_WINDOW(7, TfMem);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "link/command.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <QColor>
 

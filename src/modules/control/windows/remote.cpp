@@ -2,7 +2,6 @@
 // blinks the LEDs itself with a 0.4 s phase, paced by the main window's tick.
 #include "remote.h"
 
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 #include "link/command.h"
@@ -260,4 +259,3 @@ void TfRemote::keyClick(int key, int setup)
     Shell().QueueCommand(11, DeviceCommand(QStringLiteral("SMK")).integer(QStringLiteral("key"), key, 0, 4).integer(QStringLiteral("setup"), setup, 0, 1).command(), 5);
 }
 
-SORVEX_CLIENT_WINDOW(11, TfRemote);

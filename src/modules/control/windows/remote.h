@@ -2,7 +2,7 @@
 // mirrored on the PC.
 #pragma once
 
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <QColor>
 

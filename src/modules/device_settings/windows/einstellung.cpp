@@ -6,8 +6,7 @@
 
 #include "link/frame.h"
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
-#include "shell/dialogs.h"
+#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/textspinner.h"
@@ -1483,4 +1482,3 @@ void TfEinstellung::btnImportClick()
     ImportPresetFile(dialog.selectedFiles().constFirst());
 }
 
-SORVEX_CLIENT_WINDOW(TfEinstellung::ClientId, TfEinstellung);

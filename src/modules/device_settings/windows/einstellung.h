@@ -17,7 +17,7 @@
 #pragma once
 
 #include "preset.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <QDate>
 #include <QLocale>

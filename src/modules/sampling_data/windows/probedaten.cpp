@@ -4,7 +4,7 @@
 #include "link/frame.h"
 #include "sampleexport.h"
 #include "settings/settings.h"
-#include "shell/dialogs.h"
+#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
 #include "widgets/progressbar.h"
 #include "workbook.h"

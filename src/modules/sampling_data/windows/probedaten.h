@@ -4,7 +4,7 @@
 
 #include "logreadout.h"
 #include "recordreadout.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <QColor>
 #include <QList>

@@ -4,7 +4,6 @@
 
 #include "link/frame.h"
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
 #include "shell/shellinterface.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/roundbutton.h"
@@ -590,4 +589,3 @@ void TfDauertest::RXData(int status, int tag, const QString &data)
     }
 }
 
-SORVEX_CLIENT_WINDOW(8, TfDauertest);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dauertestlogic.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include "link/trafficlog.h"
 

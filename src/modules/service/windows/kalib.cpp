@@ -7,7 +7,6 @@
 #include "link/command.h"
 #include "link/frame.h"
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 
@@ -29,7 +28,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(TfKalib::ClientId, TfKalib);
 
 namespace {
 

@@ -16,7 +16,7 @@
 //   bottom:      btnReadData, btnClose, sbStatus
 #pragma once
 
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <QColor>
 #include <functional>

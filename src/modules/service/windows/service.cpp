@@ -1,8 +1,7 @@
-#include "servinfo.h"
+#include "service.h"
 
 #include "link/command.h"
 #include "link/frame.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 #include "widgets/indicatorlamp.h"
@@ -21,7 +20,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(12, TfService);
 
 namespace {
 

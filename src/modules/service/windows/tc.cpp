@@ -1,9 +1,8 @@
 #include "tc.h"
 
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
-#include "shell/dialogs.h"
+#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
 
 #include <QFile>
@@ -22,7 +21,6 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(5, Tftc);
 
 Tftc::Tftc(IShell &shell, QWidget *parent)
     : TQorForm(shell, parent)

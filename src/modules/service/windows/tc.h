@@ -5,7 +5,7 @@
 // btnKonfLaden, btnAuslesen, btnKonfSpeichern (service mode), pb1, panSatzNr, sbStatus.
 #pragma once
 
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 #include "tcrunner.h"
 
 class QLabel;

@@ -1,9 +1,8 @@
-#include "fupdate.h"
+#include "update.h"
 
 #include "link/frame.h"
 #include "link/rs232.h"
 #include "settings/settings.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 
@@ -20,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(3, TfUpdate);
 
 namespace {
 

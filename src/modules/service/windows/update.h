@@ -8,7 +8,7 @@
 // clean-up step: line mode again, offline, and the link re-established.
 #pragma once
 
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include "intelhex.h"
 #include "loaderprotocol.h"

@@ -1,7 +1,6 @@
 #include "zaehler.h"
 
 #include "link/frame.h"
-#include "shell/clientregistry.h"
 #include "shell/colors.h"
 #include "shell/shellinterface.h"
 
@@ -17,7 +16,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-SORVEX_CLIENT_WINDOW(2, TfZaehler);
 
 QLineEdit *TfZaehler::makeEdit(QWidget *parent, const QString &name, bool digits)
 {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "link/command.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 
 #include <functional>
 

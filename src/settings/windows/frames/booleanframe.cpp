@@ -1,6 +1,6 @@
-#include "settings/frames/booleanframe.h"
+#include "settings/windows/frames/booleanframe.h"
 
-#include "settings/frames/errorframe.h"
+#include "settings/windows/frames/errorframe.h"
 #include "settings/settingsnodes.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Editor of a Boolean: a check box whose text is the caption.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 class QCheckBox;
 class TBooleanNode;

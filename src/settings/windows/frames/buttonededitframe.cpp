@@ -1,7 +1,7 @@
-#include "settings/frames/buttonededitframe.h"
+#include "settings/windows/frames/buttonededitframe.h"
 
-#include "settings/frames/errorframe.h"
-#include "settings/frames/framehost.h"
+#include "settings/windows/frames/errorframe.h"
+#include "settings/windows/frames/framehost.h"
 #include "settings/settingsnodes.h"
 
 #include <QDir>

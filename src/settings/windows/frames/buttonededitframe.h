@@ -2,7 +2,7 @@
 // button "..." and the error line below.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 class QGroupBox;
 class QLineEdit;

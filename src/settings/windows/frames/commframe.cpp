@@ -1,7 +1,7 @@
-#include "settings/frames/commframe.h"
+#include "settings/windows/frames/commframe.h"
 
-#include "settings/frames/errorframe.h"
-#include "settings/frames/framehost.h"
+#include "settings/windows/frames/errorframe.h"
+#include "settings/windows/frames/framehost.h"
 #include "settings/settingsnodes.h"
 #include "widgets/textspinner.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "link/rs232.h"
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 #include <QList>
 #include <QStringList>

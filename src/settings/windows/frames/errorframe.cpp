@@ -1,4 +1,4 @@
-#include "settings/frames/errorframe.h"
+#include "settings/windows/frames/errorframe.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

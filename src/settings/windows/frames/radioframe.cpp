@@ -1,4 +1,4 @@
-#include "settings/frames/radioframe.h"
+#include "settings/windows/frames/radioframe.h"
 
 #include "settings/settingsnodes.h"
 

@@ -1,7 +1,7 @@
 // Editor of a choice shown as a radio group in three columns.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 #include <QList>
 #include <QStringList>

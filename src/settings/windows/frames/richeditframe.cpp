@@ -1,4 +1,4 @@
-#include "settings/frames/richeditframe.h"
+#include "settings/windows/frames/richeditframe.h"
 
 #include "settings/settingsnodes.h"
 

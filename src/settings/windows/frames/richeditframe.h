@@ -1,7 +1,7 @@
 // Read-only text of an info node in a group box; the frame grows with its text.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 class QGroupBox;
 class QTextEdit;

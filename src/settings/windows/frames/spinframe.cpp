@@ -1,6 +1,6 @@
-#include "settings/frames/spinframe.h"
+#include "settings/windows/frames/spinframe.h"
 
-#include "settings/frames/stringframe.h"
+#include "settings/windows/frames/stringframe.h"
 #include "settings/settingsnodes.h"
 #include "widgets/textspinner.h"
 

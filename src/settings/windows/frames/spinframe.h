@@ -3,7 +3,7 @@
 // node or the language ordinal of the language node, whose item texts carry it already.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 #include <QStringList>
 

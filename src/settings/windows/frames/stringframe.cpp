@@ -1,6 +1,6 @@
-#include "settings/frames/stringframe.h"
+#include "settings/windows/frames/stringframe.h"
 
-#include "settings/frames/errorframe.h"
+#include "settings/windows/frames/errorframe.h"
 #include "settings/settingsnodes.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // Editor of a text, an integer or a float: a caption, an edit field and the error line to its right.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
-#include "settings/frames/tableframe.h"
+#include "settings/windows/frames/tableframe.h"
 
-#include "settings/frames/errorframe.h"
+#include "settings/windows/frames/errorframe.h"
 #include "settings/settingsnodes.h"
 
 #include <QEvent>

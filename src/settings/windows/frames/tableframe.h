@@ -4,7 +4,7 @@
 // painted light red.
 #pragma once
 
-#include "settings/frames/nodeframe.h"
+#include "settings/windows/frames/nodeframe.h"
 
 #include <QList>
 #include <QStringList>
