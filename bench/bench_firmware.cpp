@@ -8,7 +8,7 @@
 // until the finishing bytes have reached the pump), and a bare loop on the same port that sends
 // the same bytes as soon as each answer is in (reference for what the window itself costs).
 #include "families/loader.h"
-#include "fupdate.h"
+#include "update.h"
 #include "intelhex.h"
 #include "link/rs232.h"
 #include "loaderprotocol.h"

@@ -3,7 +3,7 @@
 // from the window loads back the same.
 #include "windowfuzz.h"
 #include "link/command.h"
-#include "modules/service/tc.h"
+#include "modules/service/windows/tc.h"
 #include "modules/service/tcrunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

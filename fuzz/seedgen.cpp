@@ -7,18 +7,18 @@
 #include "test_intelhex_writer.h"
 
 #include "link/frame.h"
-#include "modules/control/manuell.h"
-#include "modules/control/mem.h"
-#include "modules/control/remote.h"
-#include "modules/device_settings/einstellung.h"
+#include "modules/control/windows/manuell.h"
+#include "modules/control/windows/mem.h"
+#include "modules/control/windows/remote.h"
+#include "modules/device_settings/windows/einstellung.h"
 #include "modules/device_settings/preset.h"
 #include "modules/device_settings/presetfile.h"
 #include "modules/sampling_data/recordreadout.h"
 #include "modules/sampling_data/workbook.h"
-#include "modules/service/dauertest.h"
-#include "modules/service/kalib.h"
-#include "modules/service/servinfo.h"
-#include "modules/service/zaehler.h"
+#include "modules/service/windows/dauertest.h"
+#include "modules/service/windows/kalib.h"
+#include "modules/service/windows/service.h"
+#include "modules/service/windows/zaehler.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -16,7 +16,7 @@
 //   sorvex-soak [--minutes N] [--seed S]
 #include "shelltest.h"
 #include "link/devicecomm.h"
-#include "shell/sysmeld.h"
+#include "shell/windows/sysmeld.h"
 #include "simserver.h"
 #include "simdevice.h"
 

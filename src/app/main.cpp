@@ -3,15 +3,19 @@
 //   sorvex [Service] [-C settings.ini | -Csettings.ini] [--demo[=alarm]]
 //
 // --demo starts a simulated pump on a pseudo-terminal inside the program and connects to it;
-// the configured port in the settings file stays as it is. SORVEX_UI_SCRIPT in the environment
-// runs menu actions and clicks by itself (src/app/uiscript.h).
-#include "shell/dialogs.h"
-#include "shell/mainwindow.h"
+// the configured port in the settings file stays as it is (built only where pseudo-terminals
+// exist). SORVEX_UI_SCRIPT in the environment runs menu actions and clicks by itself
+// (src/app/uiscript.h).
+#include "modulewindows.h"
 #include "shell/termsignal.h"
+#include "shell/windows/dialogs.h"
+#include "shell/windows/mainwindow.h"
 #include "uiscript.h"
 
-#include "simserver.h"
+#ifdef SORVEX_HAVE_SIMULATOR
 #include "families/demo.h"
+#include "simserver.h"
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,6 +43,7 @@ int main(int argc, char *argv[])
         }
     }
 
+#ifdef SORVEX_HAVE_SIMULATOR
     std::unique_ptr<SimServer> sim;
     if (demo) {
         sim = std::make_unique<SimServer>();
@@ -60,10 +65,19 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+#else
+    if (demo) {
+        std::fprintf(stderr, "sorvex: this build has no simulated pump (no pseudo-terminals)\n");
+        return 2;
+    }
+#endif
 
+    RegisterModuleWindows();
     TForm1 w(args);
+#ifdef SORVEX_HAVE_SIMULATOR
     if (sim)
         w.SetPortOverride(sim->portName());
+#endif
 
     TTermSignalWatcher termSignals;
     // open dialogs are cancelled first: a dialog left open would keep the program alive
@@ -75,7 +89,9 @@ int main(int argc, char *argv[])
     if (const QString steps = qEnvironmentVariable("SORVEX_UI_SCRIPT"); !steps.isEmpty())
         script = std::make_unique<TUiScript>(steps, &w);
     const int rc = app.exec();
+#ifdef SORVEX_HAVE_SIMULATOR
     if (sim)
         sim->stop();
+#endif
     return w.StartupRefused() ? 1 : rc;
 }

@@ -3,7 +3,8 @@
 // schedule while it is open and no backlog follows it), and every window opens at a usable size.
 #include "shelltest.h"
 
-#include "modules/sampling_data/probedaten.h"
+#include "modulewindows.h"
+#include "modules/sampling_data/windows/probedaten.h"
 #include "settings/catalog.h"
 
 #include "families/records.h"
@@ -206,11 +207,18 @@ class TstWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void dialogKeepsThePolls_data();
     void dialogKeepsThePolls();
     void firstOpenSize_data();
     void firstOpenSize();
 };
+
+void TstWindows::initTestCase()
+{
+    // the windows as the program registers them
+    RegisterModuleWindows();
+}
 
 void TstWindows::dialogKeepsThePolls_data()
 {

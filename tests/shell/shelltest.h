@@ -3,9 +3,9 @@
 // (settings folder, runtime folder for the single-instance lock) per test program.
 #pragma once
 
-#include "shell/clientregistry.h"
-#include "shell/mainwindow.h"
-#include "shell/qorform.h"
+#include "shell/windows/clientregistry.h"
+#include "shell/windows/mainwindow.h"
+#include "shell/windows/qorform.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // page never reaches the wire, and the operator is told.
 #include "shelltest.h"
 
-#include "shell/sysmeld.h"
+#include "shell/windows/sysmeld.h"
 
 #include "simserver.h"
 

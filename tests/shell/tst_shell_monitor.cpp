@@ -4,8 +4,8 @@
 
 #include "settings/catalog.h"
 #include "shell/colors.h"
-#include "shell/statuspanels.h"
-#include "shell/sysmeld.h"
+#include "shell/windows/statuspanels.h"
+#include "shell/windows/sysmeld.h"
 #include "link/devicecomm.h"
 #include "link/rs232.h"
 #include "widgets/bargauge.h"

@@ -6,18 +6,18 @@
 
 #include "dauertest.h"
 #include "einstellung.h"
-#include "fupdate.h"
+#include "update.h"
 #include "kalib.h"
 #include "manuell.h"
 #include "mem.h"
 #include "probedaten.h"
 #include "remote.h"
-#include "servinfo.h"
+#include "service.h"
 #include "tc.h"
 #include "zaehler.h"
 
 #include "settings/settings.h"
-#include "shell/sysmeld.h"
+#include "shell/windows/sysmeld.h"
 #include "simserver.h"
 
 #include <QAction>

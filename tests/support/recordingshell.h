@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/clientid.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 #include "shell/shellinterface.h"
 #include "settings/settings.h"
 #include "settings/catalog.h"

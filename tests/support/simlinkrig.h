@@ -7,7 +7,7 @@
 #include "link/frame.h"
 #include "link/rs232.h"
 #include "recordingshell.h"
-#include "shell/qorform.h"
+#include "shell/windows/qorform.h"
 #include "simserver.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The firmware upgrade window against the recording shell: the checks before the link is
 // touched, the announcement with SAR, the answers to it and the clean-up when the loader cannot
 // be reached. The loader dialogue itself is tested against the simulator (test_fupdate_sim).
-#include "fupdate.h"
+#include "update.h"
 #include "link/rs232.h"
 #include "recordingshell.h"
 #include "shell/language.h"

@@ -4,9 +4,10 @@
 // Every run must end with the loader holding exactly the file's image, or, on a fault, with
 // the program back in line mode with the link re-established; polls that are still queued or
 // in flight when the pump drops into its loader must not cost the port.
-#include "fupdate.h"
+#include "update.h"
+#include "servicewindows.h"
 #include "link/rs232.h"
-#include "shell/mainwindow.h"
+#include "shell/windows/mainwindow.h"
 #include "simserver.h"
 #include "families/loader.h"
 #include "test_fupdate_support.h"
@@ -160,6 +161,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // the main window opens the window as the program registers it
+        RegisterServiceWindows();
         QVERIFY(FDir.isValid());
         QVERIFY2(FServer.start(FDir.filePath(QStringLiteral("pump"))), qPrintable(FServer.lastError()));
         QVERIFY(loader());

@@ -2,7 +2,7 @@
 // controls, and firmware files on disk.
 #pragma once
 
-#include "fupdate.h"
+#include "update.h"
 #include "shell/colors.h"
 #include "test_intelhex_writer.h"
 

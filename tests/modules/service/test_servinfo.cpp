@@ -1,5 +1,5 @@
 // The service information window and its error-memory decoding, with the recording shell.
-#include "servinfo.h"
+#include "service.h"
 
 #include "recordingshell.h"
 #include "shell/colors.h"

@@ -1,6 +1,6 @@
 // The service-information and counters windows against the simulated pump: the real serial port
 // on a pseudo-terminal, the real order worker, the simulator's families on the other side.
-#include "servinfo.h"
+#include "service.h"
 #include "zaehler.h"
 #include "tc.h"
 #include "simlinkrig.h"

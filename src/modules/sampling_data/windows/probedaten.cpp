@@ -1,0 +1,860 @@
+#include "probedaten.h"
+
+#include "evaluation.h"
+#include "link/frame.h"
+#include "sampleexport.h"
+#include "settings/settings.h"
+#include "settings/settingspaths.h"
+#include "shell/windows/dialogs.h"
+#include "shell/shellinterface.h"
+#include "widgets/progressbar.h"
+#include "workbook.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *MakeEdit(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMinimumWidth(120);
+    return e;
+}
+
+QLabel *MakePanel(QWidget *parent, const QString &name)
+{
+    auto *p = new QLabel(parent);
+    p->setObjectName(name);
+    p->setAlignment(Qt::AlignCenter);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Sunken);
+    p->setAutoFillBackground(true);
+    p->setMinimumWidth(120);
+    return p;
+}
+
+void SetPanel(QLabel *panel, const QString &text, const QColor &color)
+{
+    panel->setText(text);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(pal);
+}
+
+} // namespace
+
+TfProbedaten::TfProbedaten(IShell &shell, QWidget *parent)
+    : TQorForm(shell, parent), FReadout(shell, ClientId)
+{
+    setClientID(ClientId);
+    setObjectName(QStringLiteral("TfProbedaten"));
+    FLog = std::make_unique<TLogReadout>(FReadout.Records, shell.DeviceInfo(), [this](const QString &command, int tag) {
+        Shell().QueueCommand(ClientId, command, tag);
+    });
+    CreateControls();
+    AttachStatusBar(FStatus);
+
+    FReadout.onStarted = [this] { ReadoutStarted(); };
+    FReadout.onProgress = [this](int value, int maximum) { ReadoutProgress(value, maximum); };
+    FReadout.onFinished = [this](int how) { ReadoutFinished(how); };
+    FReadout.onStatus = [this](const QString &text, bool alarm) { ShowStatusText(text, alarm); };
+    FReadout.onDeleteAnswer = [this](bool deleted) { DeleteAnswered(deleted); };
+
+    RetranslateControls();
+    BuildRecordColumns();
+    ClearDetails();
+    SetBusyButtons(false);
+    resize(1100, 560);
+}
+
+TfProbedaten::~TfProbedaten() = default;
+
+void TfProbedaten::CreateControls()
+{
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 0);
+    top->setSpacing(4);
+
+    FSplitter = new QSplitter(Qt::Horizontal, this);
+    FSplitter->setObjectName(QStringLiteral("splitter"));
+    FSplitter->setChildrenCollapsible(false);
+    top->addWidget(FSplitter, 1);
+
+    lvRecords = new QTableWidget(FSplitter);
+    lvRecords->setObjectName(QStringLiteral("lvRecords"));
+    lvRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvRecords->setSortingEnabled(false);
+    lvRecords->setShowGrid(true);
+    lvRecords->setWordWrap(false);
+    lvRecords->setCornerButtonEnabled(false);
+    lvRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lvRecords->verticalHeader()->setVisible(false);
+    lvRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lvRecords->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    lvRecords->horizontalHeader()->setHighlightSections(false);
+    lvRecords->horizontalHeader()->setSectionsClickable(false);
+    lvRecords->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvRecords, &QTableWidget::itemSelectionChanged, this, &TfProbedaten::SelectionChanged);
+    connect(lvRecords, &QWidget::customContextMenuRequested, this, &TfProbedaten::ContextMenuRequested);
+
+    // Details of the selected record: one column per channel, the common values below.
+    gbDetails = new QGroupBox(FSplitter);
+    gbDetails->setObjectName(QStringLiteral("gbDetails"));
+    auto *grid = new QGridLayout(gbDetails);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    for (int k = 0; k < 2; ++k) {
+        lblChannel[k] = new QLabel(gbDetails);
+        lblChannel[k]->setAlignment(Qt::AlignCenter);
+        QFont f = lblChannel[k]->font();
+        f.setBold(true);
+        lblChannel[k]->setFont(f);
+        grid->addWidget(lblChannel[k], 0, k + 1);
+    }
+    for (int r = 0; r < 10; ++r) {
+        lblRow[r] = new QLabel(gbDetails);
+        grid->addWidget(lblRow[r], r + 1, 0);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int n = k + 1;
+        const int col = k + 1;
+        panStatus[k] = MakePanel(gbDetails, QStringLiteral("panK%1Status").arg(n));
+        eStartDatum[k] = MakeEdit(gbDetails, QStringLiteral("eK%1StartDatum").arg(n));
+        eStartZeit[k] = MakeEdit(gbDetails, QStringLiteral("eK%1StartZeit").arg(n));
+        eIstVol[k] = MakeEdit(gbDetails, QStringLiteral("eK%1IstVol").arg(n));
+        eDauer[k] = MakeEdit(gbDetails, QStringLiteral("eK%1Dauer").arg(n));
+        eIstFluss[k] = MakeEdit(gbDetails, QStringLiteral("eK%1IstFluss").arg(n));
+        eSollVol[k] = MakeEdit(gbDetails, QStringLiteral("eK%1SollVol").arg(n));
+        eSollFlow[k] = MakeEdit(gbDetails, QStringLiteral("eK%1SollFlow").arg(n));
+        panFlowKon[k] = MakePanel(gbDetails, QStringLiteral("panK%1FlowKon").arg(n));
+        eVorgZeit[k] = MakeEdit(gbDetails, QStringLiteral("eK%1VorgZeit").arg(n));
+        QWidget *fields[10] = {panStatus[k], eStartDatum[k], eStartZeit[k], eIstVol[k], eDauer[k],
+                               eIstFluss[k], eSollVol[k], eSollFlow[k], panFlowKon[k], eVorgZeit[k]};
+        for (int r = 0; r < 10; ++r) {
+            grid->addWidget(fields[r], r + 1, col);
+            if (auto *panel = qobject_cast<QLabel *>(fields[r]))
+                panel->setMinimumHeight(eStartDatum[k]->sizeHint().height());
+        }
+    }
+    auto *line = new QFrame(gbDetails);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 11, 0, 1, 3);
+    eTemperatur = MakeEdit(gbDetails, QStringLiteral("eTemperatur"));
+    eFeuchte = MakeEdit(gbDetails, QStringLiteral("eFeuchte"));
+    eLuftdruck = MakeEdit(gbDetails, QStringLiteral("eLuftdruck"));
+    eLogAnzahl = MakeEdit(gbDetails, QStringLiteral("eLogAnzahl"));
+    QLineEdit *common[4] = {eTemperatur, eFeuchte, eLuftdruck, eLogAnzahl};
+    for (int r = 0; r < 4; ++r) {
+        lblCommon[r] = new QLabel(gbDetails);
+        grid->addWidget(lblCommon[r], 12 + r, 0);
+        grid->addWidget(common[r], 12 + r, 1);
+    }
+    btnLogExcel = new QPushButton(gbDetails);
+    btnLogExcel->setObjectName(QStringLiteral("btnLogExcel"));
+    grid->addWidget(btnLogExcel, 15, 2);
+    grid->setRowStretch(16, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    connect(btnLogExcel, &QPushButton::clicked, this, &TfProbedaten::LogExportClick);
+
+    FSplitter->addWidget(lvRecords);
+    FSplitter->addWidget(gbDetails);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 0);
+
+    // Buttons and progress.
+    auto *buttons = new QHBoxLayout();
+    buttons->setSpacing(6);
+    btnLoad = new QPushButton(this);
+    btnLoad->setObjectName(QStringLiteral("btnLoad"));
+    btnAbort = new QPushButton(this);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    btnExcel = new QPushButton(this);
+    btnExcel->setObjectName(QStringLiteral("btnExcel"));
+    btnDelete = new QPushButton(this);
+    btnDelete->setObjectName(QStringLiteral("btnDelete"));
+    btnLogLoad = new QPushButton(this);
+    btnLogLoad->setObjectName(QStringLiteral("btnLogLoad"));
+    btnLogLoad->setVisible(false);
+    pbProgress = new TProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->hideProgress();
+    pbProgress->setMinimumWidth(200);
+    pbProgress->setFormat(QStringLiteral("%v / %m"));
+    buttons->addWidget(btnLoad);
+    buttons->addWidget(btnAbort);
+    buttons->addWidget(btnExcel);
+    buttons->addWidget(btnDelete);
+    buttons->addWidget(btnLogLoad);
+    buttons->addSpacing(12);
+    buttons->addWidget(pbProgress, 1);
+    buttons->addStretch(0);
+    top->addLayout(buttons);
+
+    FStatus = new QStatusBar(this);
+    FStatus->setObjectName(QStringLiteral("StatusBar"));
+    FStatus->setSizeGripEnabled(false);
+    top->addWidget(FStatus);
+
+    connect(btnLoad, &QPushButton::clicked, this, &TfProbedaten::btnLoadClick);
+    connect(btnAbort, &QPushButton::clicked, this, &TfProbedaten::btnAbortClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TfProbedaten::btnDeleteClick);
+    connect(btnExcel, &QPushButton::clicked, this, &TfProbedaten::btnExcelClick);
+    connect(btnLogLoad, &QPushButton::clicked, this, &TfProbedaten::btnLogLoadClick);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    miSelectAll = PopupMenu->addAction(QString());
+    miSelectAll->setObjectName(QStringLiteral("miSelectAll"));
+    miDeselectAll = PopupMenu->addAction(QString());
+    miDeselectAll->setObjectName(QStringLiteral("miDeselectAll"));
+    PopupMenu->addSeparator();
+    miLogExport = PopupMenu->addAction(QString());
+    miLogExport->setObjectName(QStringLiteral("miLogExport"));
+    connect(miSelectAll, &QAction::triggered, this, &TfProbedaten::SelectAllClick);
+    connect(miDeselectAll, &QAction::triggered, this, &TfProbedaten::DeselectAllClick);
+    connect(miLogExport, &QAction::triggered, this, &TfProbedaten::LogExportClick);
+}
+
+void TfProbedaten::RetranslateControls()
+{
+    setWindowTitle(tr("Probenahmedaten"));
+    btnLoad->setText(tr("L&aden"));
+    btnAbort->setText(tr("Abbruch"));
+    btnExcel->setText(tr("nach EXCEL"));
+    btnDelete->setText(tr("Löschen"));
+    btnLogLoad->setText(tr("Log laden"));
+    btnLogExcel->setText(tr("Log nach EXCEL"));
+    lblChannel[0]->setText(tr("Kanal 1"));
+    lblChannel[1]->setText(tr("Kanal 2"));
+    const QString rows[10] = {tr("Status"), tr("Startdatum"), tr("Startzeit"), tr("Ist-Volumen"),
+                              tr("Dauer"), tr("Mittlerer Fluss"), tr("Soll-Volumen"), tr("Soll-Fluss"),
+                              tr("Flusskontrolle"), tr("Vorgabezeit")};
+    for (int r = 0; r < 10; ++r)
+        lblRow[r]->setText(rows[r]);
+    lblCommon[0]->setText(tr("Temperatur"));
+    lblCommon[1]->setText(tr("Feuchte"));
+    lblCommon[2]->setText(tr("Luftdruck"));
+    lblCommon[3]->setText(tr("Logdaten"));
+    miSelectAll->setText(tr("Alle Probenahmen selektieren"));
+    miDeselectAll->setText(tr("Alle Selektionen löschen"));
+    miLogExport->setText(tr("Probenahmeverlauf laden und exportieren"));
+
+    // The detail fields are as wide as the longest texts they show in this language.
+    const QFontMetrics fm = eStartDatum[0]->fontMetrics();
+    int width = 0;
+    for (const QString &t : {tr("kein Intervallbetrieb"), StateText(0, 2, 0), FlowCheckText(1), StateText(7, 0, 0),
+                             QStringLiteral("99999,999 NL/min")})
+        width = qMax(width, fm.horizontalAdvance(t));
+    width += 20;
+    for (int k = 0; k < 2; ++k)
+        for (QWidget *f : {static_cast<QWidget *>(panStatus[k]), static_cast<QWidget *>(eStartDatum[k]),
+                           static_cast<QWidget *>(eVorgZeit[k])})
+            f->setMinimumWidth(width);
+}
+
+bool TfProbedaten::Online() const
+{
+    return Shell().DeviceInfo().DeviceOnline;
+}
+
+void TfProbedaten::DoShow()
+{
+    TQorForm::DoShow();
+    // A window that never had a size of its own (the settings' default is tiny) starts at a size
+    // that shows the list and the details side by side.
+    QWidget *frame = frameWidget();
+    if (frame->width() < 700 || frame->height() < 400) {
+        QSize size(1100, 560);
+        if (QWidget *area = frame->parentWidget())
+            size = size.boundedTo(area->size());
+        frame->resize(size.expandedTo(frame->minimumSizeHint()));
+    }
+    ShowStatusText(QString());
+    ClearDetails();
+    BuildOptionsTable();
+    BuildRecordColumns();
+    btnLogLoad->setVisible(Shell().ServiceMode());
+    SetBusyButtons(FReadout.ReadingRecords || LogBusy() || FExporting);
+}
+
+void TfProbedaten::BuildOptionsTable()
+{
+    // Keep values already read: only the texts are new (the table is rebuilt on language change too).
+    QList<T_OPTIONS> fresh = ::BuildOptionsTable();
+    for (int i = 0; i < fresh.size() && i < FReadout.Options.size(); ++i)
+        fresh[i].sVal = FReadout.Options.at(i).sVal;
+    FReadout.Options = fresh;
+}
+
+void TfProbedaten::SetBusyButtons(bool busy)
+{
+    const bool online = Online();
+    btnExcel->setVisible(!busy);
+    btnDelete->setVisible(!busy);
+    btnAbort->setEnabled(busy);
+    btnLoad->setEnabled(!busy && online);
+    btnExcel->setEnabled(!FReadout.Records.isEmpty());
+    btnDelete->setEnabled(online);
+}
+
+void TfProbedaten::SetOnOffLine(bool online)
+{
+    FReadout.SetOnline(online);
+    const TLogStep step = FLog->SetOnOffLine(online);
+    if (step.finished)
+        LogReadFinished(step.finish);
+    if (!FReadout.ReadingRecords && !LogBusy())
+        btnLoad->setEnabled(online);
+    btnDelete->setEnabled(online);
+    UpdateLogActions();
+}
+
+void TfProbedaten::RXData(int status, int tag, const QString &data)
+{
+    const TLogStep step = FLog->RXData(status, tag, data);
+    if (step.handled) {
+        ShowProgress(FLog->ProgressPosition(), FLog->ProgressMaximum());
+        if (step.finished)
+            LogReadFinished(step.finish);
+        return;
+    }
+    FReadout.HandleAnswer(status, tag, data);
+}
+
+void TfProbedaten::btnLoadClick()
+{
+    const QString refusal = FReadout.Load();
+    if (!refusal.isEmpty())
+        ShowStatusText(refusal, true);
+}
+
+void TfProbedaten::btnAbortClick()
+{
+    // One abort button for whatever runs: record read-out, log read-out or an export.
+    FReadout.cancel();
+    FLog->RequestAbort();
+    FExportAbort = true;
+}
+
+void TfProbedaten::btnDeleteClick()
+{
+    if (AskYesNo(tr("Es werden ALLE Probenahmedaten in Sorvex gelöscht.\n\nFortfahren?")))
+        FReadout.Delete();
+    else
+        ShowStatusText(tr("Daten werden nicht gelöscht"));
+}
+
+bool TfProbedaten::AskYesNo(const QString &text)
+{
+    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfProbedaten::ShowWarning(const QString &text)
+{
+    QMessageBox::warning(this, windowTitle(), text);
+}
+
+void TfProbedaten::ReadoutStarted()
+{
+    // The records of the last read-out are gone; their rows go with them.
+    SetBusyButtons(true);
+    FillRecordList();
+    ClearDetails();
+}
+
+void TfProbedaten::ReadoutProgress(int value, int maximum)
+{
+    ShowProgress(value, maximum);
+}
+
+void TfProbedaten::ShowProgress(int value, int maximum)
+{
+    pbProgress->showProgress(value, maximum);
+}
+
+void TfProbedaten::ReadoutFinished(int how)
+{
+    pbProgress->hideProgress();
+    SetBusyButtons(LogBusy());
+    BuildRecordColumns();
+    FillRecordList();
+    if (FReadout.Records.isEmpty())
+        ClearDetails();
+    else
+        lvRecords->selectRow(0);
+}
+
+void TfProbedaten::DeleteAnswered(bool deleted)
+{
+    if (!deleted) {
+        // the box waits for the operator: it opens after the answer has been handed over
+        AfterHandler(this, [this] {
+            ShowWarning(tr("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die Löschfunktion in den "
+                           "Einstellungen\nan der Pumpe"));
+        });
+        return;
+    }
+    BuildRecordColumns();
+    FillRecordList();
+    ClearDetails();
+    SetBusyButtons(FReadout.ReadingRecords || LogBusy());
+}
+
+void TfProbedaten::BuildRecordColumns()
+{
+    const QList<TRecordColumn> cols = RecordColumns(FReadout.ClimateColumns);
+    lvRecords->setUpdatesEnabled(false);
+    lvRecords->clear(); // the rows' cells belong to the old columns
+    lvRecords->setRowCount(0);
+    lvRecords->setColumnCount(cols.size());
+    const QFontMetrics fm = lvRecords->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < cols.size(); ++c) {
+        auto *head = new QTableWidgetItem(cols.at(c).caption);
+        head->setTextAlignment((cols.at(c).rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        lvRecords->setHorizontalHeaderItem(c, head);
+        // The starting widths are the design's; a caption that is wider in this language widens it.
+        const int captionWidth = fm.horizontalAdvance(cols.at(c).caption) + 16;
+        lvRecords->setColumnWidth(c, qMax(cols.at(c).width, captionWidth));
+    }
+    lvRecords->setUpdatesEnabled(true);
+}
+
+void TfProbedaten::FillRecordList()
+{
+    const bool climate = FReadout.ClimateColumns;
+    const QList<TRecordColumn> cols = RecordColumns(climate);
+    lvRecords->setUpdatesEnabled(false);
+    const QSignalBlocker block(lvRecords);
+    lvRecords->clearSelection();
+    lvRecords->clearContents();
+    lvRecords->setRowCount(FReadout.Records.size());
+    const QFontMetrics fm = lvRecords->fontMetrics();
+    QList<int> widths(cols.size(), 0);
+    for (int row = 0; row < FReadout.Records.size(); ++row) {
+        T_SAMPLEDATA &rec = FReadout.Records[row];
+        const QStringList cells = RecordRowTexts(rec, climate);
+        for (int c = 0; c < cells.size() && c < cols.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (c == 0) {
+                flags |= Qt::ItemIsUserCheckable;
+                item->setCheckState(Qt::Unchecked);
+            }
+            item->setFlags(flags);
+            item->setTextAlignment((cols.at(c).rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            const QColor bg = RecordCellColor(rec, c, climate);
+            if (bg.isValid()) {
+                item->setBackground(bg);
+                item->setForeground(QColor(Qt::black));
+            }
+            lvRecords->setItem(row, c, item);
+            widths[c] = qMax(widths[c], fm.horizontalAdvance(cells.at(c)));
+        }
+    }
+    // Widen a column whose longest text would be cut (a check box sits in front of the number).
+    for (int c = 0; c < cols.size(); ++c) {
+        const int need = widths[c] + (c == 0 ? 40 : 14);
+        if (need > lvRecords->columnWidth(c))
+            lvRecords->setColumnWidth(c, need);
+    }
+    lvRecords->setUpdatesEnabled(true);
+    // the rows are new and none is selected: the details of the old selection go with it
+    ClearDetails();
+}
+
+QList<int> TfProbedaten::CheckedRecordIndexes() const
+{
+    QList<int> out;
+    for (int row = 0; row < lvRecords->rowCount(); ++row) {
+        const QTableWidgetItem *item = lvRecords->item(row, 0);
+        if (item && item->checkState() == Qt::Checked) {
+            const int idx = FindRecord(FReadout.Records, item->text().toInt());
+            if (idx >= 0)
+                out << idx;
+        }
+    }
+    return out;
+}
+
+int TfProbedaten::SelectedRecordIndex() const
+{
+    const QList<QTableWidgetItem *> sel = lvRecords->selectedItems();
+    if (sel.isEmpty())
+        return -1;
+    const QTableWidgetItem *caption = lvRecords->item(sel.first()->row(), 0);
+    if (!caption)
+        return -1;
+    return FindRecord(FReadout.Records, caption->text().toInt());
+}
+
+void TfProbedaten::SelectionChanged()
+{
+    if (lvRecords->selectedItems().isEmpty())
+        ClearDetails();
+    else
+        ShowDetails();
+}
+
+void TfProbedaten::ShowDetails()
+{
+    UpdateLogActions();
+    const int idx = SelectedRecordIndex();
+    if (idx < 0)
+        return;
+    const T_SAMPLEDATA &rec = FReadout.Records.at(idx);
+    gbDetails->setTitle(tr("Probe-Nr. %1").arg(rec.uiNummer));
+    const QString volUnit = VolumeUnitText(rec.iSetFlags);
+    const QString flowUnit = FlowUnitText(rec.iSetFlags);
+    for (int k = 0; k < 2; ++k) {
+        const T_DATA_CHANNEL &ch = rec.aDC[k];
+        SetPanel(panStatus[k], StateText(ch.iStatus, ch.iError, rec.uiAlarm), ChannelColor(rec, k));
+        eStartDatum[k]->setText(ch.sStartDate);
+        eStartZeit[k]->setText(ch.sStartTime);
+        eIstVol[k]->setText(DisplayValueUnit(ch.sVolume, 2, volUnit));
+        eDauer[k]->setText(FormatDuration(ch.tSampleTime));
+        eIstFluss[k]->setText(DisplayValueUnit(MeanFlow(ch), 3, flowUnit));
+        eSollVol[k]->setText(DisplayValueUnit(ch.sSetVolume, 2, volUnit));
+        eSollFlow[k]->setText(DisplayValueUnit(ch.sSetFlow, 2, flowUnit));
+        SetPanel(panFlowKon[k], FlowControlText(rec, k), FlowControlColor(rec, k));
+        const QString setDuration = SetDurationText(rec, k);
+        eVorgZeit[k]->setText(setDuration.isEmpty() ? tr("kein Intervallbetrieb") : setDuration);
+    }
+    const bool climate = FReadout.ClimateColumns;
+    eTemperatur->setText(climate ? TemperatureText(rec) : QStringLiteral("?"));
+    eFeuchte->setText(climate ? HumidityText(rec) : QStringLiteral("?"));
+    eLuftdruck->setText(climate ? AirPressureText(rec) : QStringLiteral("?"));
+    eLogAnzahl->setText(QString::number(rec.uiLogCount));
+}
+
+void TfProbedaten::ClearDetails()
+{
+    gbDetails->setTitle(tr("Probenahmedetails"));
+    for (int k = 0; k < 2; ++k) {
+        SetPanel(panStatus[k], QStringLiteral("---"), RecordColors::Neutral());
+        eStartDatum[k]->clear();
+        eStartZeit[k]->clear();
+        for (QLineEdit *e : {eIstVol[k], eDauer[k], eIstFluss[k], eSollVol[k], eSollFlow[k], eVorgZeit[k]})
+            e->setText(QStringLiteral("-"));
+        SetPanel(panFlowKon[k], QStringLiteral("-"), RecordColors::Neutral());
+    }
+    for (QLineEdit *e : {eTemperatur, eFeuchte, eLuftdruck, eLogAnzahl})
+        e->setText(QStringLiteral("-"));
+    btnLogExcel->setEnabled(false);
+}
+
+void TfProbedaten::UpdateLogActions()
+{
+    int number = 0;
+    bool selected = false;
+    const QList<QTableWidgetItem *> sel = lvRecords->selectedItems();
+    if (!sel.isEmpty()) {
+        if (const QTableWidgetItem *caption = lvRecords->item(sel.first()->row(), 0)) {
+            number = caption->text().toInt();
+            selected = true;
+        }
+    }
+    const bool enabled = FLog->UpdateLogActions(selected && !FExporting, number, FReadout.ReadingRecords);
+    miLogExport->setEnabled(enabled);
+    btnLogExcel->setEnabled(enabled);
+}
+
+void TfProbedaten::PrepareContextMenu()
+{
+    UpdateLogActions();
+    const bool any = !FReadout.Records.isEmpty();
+    miSelectAll->setEnabled(any);
+    miDeselectAll->setEnabled(any);
+}
+
+void TfProbedaten::ContextMenuRequested(const QPoint &pos)
+{
+    PrepareContextMenu();
+    PopupMenu->popup(lvRecords->viewport()->mapToGlobal(pos));
+}
+
+void TfProbedaten::SelectAllClick()
+{
+    for (int row = 0; row < lvRecords->rowCount(); ++row)
+        if (QTableWidgetItem *item = lvRecords->item(row, 0))
+            item->setCheckState(Qt::Checked);
+}
+
+void TfProbedaten::DeselectAllClick()
+{
+    for (int row = 0; row < lvRecords->rowCount(); ++row)
+        if (QTableWidgetItem *item = lvRecords->item(row, 0))
+            item->setCheckState(Qt::Unchecked);
+}
+
+void TfProbedaten::SwitchLanguage()
+{
+    RetranslateControls();
+    BuildOptionsTable();
+    // Rebuilding the rows must not lose the operator's ticks and selection.
+    QSet<int> ticked;
+    for (int idx : CheckedRecordIndexes())
+        ticked.insert(FReadout.Records.at(idx).uiNummer);
+    const int selected = SelectedRecordIndex();
+    BuildRecordColumns();
+    FillRecordList();
+    for (int row = 0; row < lvRecords->rowCount(); ++row) {
+        QTableWidgetItem *item = lvRecords->item(row, 0);
+        if (item && ticked.contains(item->text().toInt()))
+            item->setCheckState(Qt::Checked);
+    }
+    if (selected >= 0 && selected < lvRecords->rowCount()) {
+        lvRecords->selectRow(selected);
+        ShowDetails();
+    } else {
+        ClearDetails();
+    }
+}
+
+// --- Spreadsheet exports ---
+
+QString TfProbedaten::SettingText(const QString &path) const
+{
+    try {
+        return Shell().Settings().GetStr(path);
+    } catch (const TSettingsError &e) {
+        Shell().ReportMessage(e.message(), true);
+        return QString();
+    }
+}
+
+QString TfProbedaten::AskSaveFileName(const QString &proposed, const QString &filter, const QString &title)
+{
+    return QFileDialog::getSaveFileName(this, title, SaveDialogStartName(proposed, DialogFolder(QString())), filter);
+}
+
+void TfProbedaten::OfferToOpen(const QString &fileName)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!AskYesNo(tr("Die Datei %1 jetzt im Tabellenprogramm öffnen?").arg(shown)))
+        return;
+    if (!OpenInDesktop(fileName)) {
+        // The file is saved all the same; the operator opens it by hand.
+        const QString text = tr("Kein Programm zum Öffnen von %1 gefunden.").arg(shown);
+        Shell().ReportMessage(text, true);
+        ShowWarning(text);
+    }
+}
+
+bool TfProbedaten::OpenInDesktop(const QString &fileName)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension)
+{
+    TSaveResult result = TSaveResult::Cancelled;
+    if (rows > 0) {
+        const QString proposed = ProposedFileName(SettingText(SettingsPath::SamplingOutput),
+                                                  QDateTime::currentDateTime())
+                                 + QLatin1Char('.') + outputExtension;
+        const QString chosen = AskSaveFileName(proposed, SaveDialogFilter(outputExtension), SaveDialogTitle());
+        if (!chosen.isEmpty()) {
+            const TSaveOutcome outcome = SaveExport(book, chosen);
+            // The status line is overwritten by the export's summary at once: the system
+            // messages keep where the file went.
+            for (const TStatusText &m : outcome.messages) {
+                ShowStatusText(m.text, m.alarm);
+                if (m.alarm)
+                    Shell().ReportMessage(m.text, true);
+                else
+                    Shell().ReportInfo(m.text);
+            }
+            result = outcome.saved ? TSaveResult::Saved : TSaveResult::Failed;
+            if (outcome.saved)
+                OfferToOpen(outcome.fileName);
+        }
+    }
+    book.close();
+    if (result == TSaveResult::Cancelled) {
+        const QString text = tr("Speichern abgebrochen - es wurde nichts gespeichert.");
+        ShowStatusText(text);
+        Shell().ReportInfo(text);
+    }
+    return result;
+}
+
+void TfProbedaten::btnExcelClick()
+{
+    if (FExporting || FReadout.ReadingRecords || LogBusy())
+        return;
+    QList<int> rows;
+    for (int row = 0; row < lvRecords->rowCount(); ++row)
+        if (lvRecords->item(row, 0) && lvRecords->item(row, 0)->checkState() == Qt::Checked)
+            rows << row;
+    if (rows.isEmpty() && !lvRecords->selectedItems().isEmpty()) {
+        const int row = lvRecords->selectedItems().first()->row();
+        lvRecords->item(row, 0)->setCheckState(Qt::Checked);
+        rows << row;
+    }
+    if (rows.isEmpty()) {
+        ShowStatusText(tr("Keine Daten selektiert"), true);
+        return;
+    }
+
+    TWorkbookWriter book;
+    QString outputExtension;
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingTemplate),
+                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
+        return;
+
+    ShowStatusText(tr("Export nach EXCEL gestartet"));
+    FExporting = true;
+    FExportAbort = false;
+    SetBusyButtons(true);
+    int progress = 0;
+    const int maximum = FReadout.Options.size() + rows.size();
+    ShowProgress(0, maximum);
+    const auto advance = [&] { ShowProgress(++progress, maximum); };
+
+    WriteOptionsBlock(book, FReadout.Options, FReadout.ClimateColumns, advance);
+    int sheetRow = FirstRecordRow;
+    int written = 0;
+    for (int row : rows) {
+        if (FExportAbort)
+            break;
+        const int idx = FindRecord(FReadout.Records, lvRecords->item(row, 0)->text().toInt());
+        if (idx < 0)
+            continue;
+        WriteRecordRow(book, FReadout.Records.at(idx), sheetRow++, FReadout.ClimateColumns);
+        ++written;
+        advance();
+    }
+    const bool aborted = FExportAbort;
+    // Only a saved workbook counts as an export; otherwise the status line keeps why not.
+    if (FinishExcel(book, sheetRow - 1, outputExtension) == TSaveResult::Saved) {
+        if (aborted)
+            ShowStatusText(tr("Abbruch nach %1 Sätzen").arg(written));
+        else
+            ShowStatusText(tr("%1 Sätze nach EXCEL exportiert").arg(written));
+    }
+    FExporting = false;
+    pbProgress->hideProgress();
+    SetBusyButtons(FReadout.ReadingRecords || LogBusy());
+}
+
+void TfProbedaten::LogExportClick()
+{
+    ShowStatusText(QString());
+    UpdateLogActions();
+    const QString refusal = FLog->LogLoadRefusal();
+    if (!refusal.isEmpty()) {
+        ShowStatusText(refusal, true);
+        return;
+    }
+    if (FReadout.ReadingRecords || LogBusy() || FExporting)
+        return;
+    LogReadStarted(FLog->StartLogRead());
+    lvRecords->setEnabled(false);
+}
+
+void TfProbedaten::btnLogLoadClick()
+{
+    if (FReadout.ReadingRecords || LogBusy() || FExporting)
+        return;
+    const QString status = FLog->StartFullLogRead();
+    // The records are cut to the one that takes the whole log; the list shows what is left.
+    FillRecordList();
+    LogReadStarted(status);
+}
+
+void TfProbedaten::LogReadStarted(const QString &status)
+{
+    SetBusyButtons(true);
+    miLogExport->setEnabled(false);
+    btnLogExcel->setEnabled(false);
+    ShowProgress(0, FLog->ProgressMaximum());
+    ShowStatusText(status);
+}
+
+void TfProbedaten::LogReadFinished(const TLogFinish &finish)
+{
+    pbProgress->hideProgress();
+    ShowStatusText(finish.message, finish.alarm);
+    if (finish.noData)
+        ShowStatusText(TLogReadout::NoDataText(), true);
+    if (finish.noData || !(finish.exportNow || finish.askExport)) {
+        SetBusyButtons(FReadout.ReadingRecords);
+        lvRecords->setEnabled(true);
+        UpdateLogActions();
+        return;
+    }
+    // The question and the save dialog wait for the operator: they come after the last answer
+    // has been handed over, so that the link keeps its polls while they are open. Until then
+    // the window stays busy and nothing else can start on the entries read. The read-out's own
+    // copy of its record goes with them, whatever the window shows meanwhile.
+    FExporting = true;
+    SetBusyButtons(true);
+    const bool ask = finish.askExport && !finish.exportNow;
+    AfterHandler(this, [this, ask, finish] {
+        FExporting = false;
+        SetBusyButtons(FReadout.ReadingRecords);
+        if (!ask || AskYesNo(TLogReadout::IncompleteQuestion()))
+            ExportLog(finish);
+        lvRecords->setEnabled(true);
+        UpdateLogActions();
+    });
+}
+
+void TfProbedaten::ExportLog(const TLogFinish &finish)
+{
+    // The entries as the read-out handed them over: whatever the window did meanwhile (another
+    // row, a new list, the link gone and back) does not change what is exported.
+    const int index = finish.recordIndex;
+    if (index < 0 || index >= finish.records.size())
+        return;
+    ShowStatusText(LogExportStartText());
+    TWorkbookWriter book;
+    QString outputExtension;
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingLogTemplate),
+                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
+        return;
+    FLog->BeginExport();
+    FExporting = true;
+    SetBusyButtons(true);
+    const int entries = finish.records.at(index).aSL.size();
+    const int maximum = FReadout.Options.size() + entries + 2;
+    int progress = 0;
+    ShowProgress(0, maximum);
+    const TLogExportResult result = WriteLogExport(
+        book, FReadout.Options, finish.records, index, finish.fullLogRead, FReadout.ClimateColumns,
+        [this] { return FLog->AbortRequested; }, [&] { ShowProgress(++progress, maximum); });
+    if (FinishExcel(book, result.rowsWritten, outputExtension) == TSaveResult::Saved)
+        ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
+    FLog->EndExport();
+    FExporting = false;
+    pbProgress->hideProgress();
+    SetBusyButtons(FReadout.ReadingRecords);
+}

@@ -1,0 +1,148 @@
+// The sampling data window (client 10): reads the device's sampling records, lists them with
+// their evaluation, shows the details of the selected one and deletes all records on request.
+#pragma once
+
+#include "logreadout.h"
+#include "recordreadout.h"
+#include "shell/windows/qorform.h"
+
+#include <QColor>
+#include <QList>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TProgressBar;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTableWidget;
+class TWorkbookWriter;
+
+class TfProbedaten : public TQorForm
+{
+    Q_OBJECT
+public:
+    static constexpr int ClientId = ClientId::SamplingData;
+
+    explicit TfProbedaten(IShell &shell, QWidget *parent = nullptr);
+    ~TfProbedaten() override;
+
+    void SetOnOffLine(bool online) override;
+    void RXData(int status, int tag, const QString &data) override;
+    void SwitchLanguage() override;
+
+    TRecordReadout &Readout() { return FReadout; }
+    TLogReadout &LogReadout() { return *FLog; }
+    const QList<T_SAMPLEDATA> &Records() const { return FReadout.Records; }
+
+    // List and details.
+    void BuildRecordColumns();
+    void FillRecordList();
+    void ShowDetails();
+    void ClearDetails();
+    // The device-information table of the export, built afresh whenever the window is shown.
+    void BuildOptionsTable();
+
+    // Ticked rows as indices into Records, in list order.
+    QList<int> CheckedRecordIndexes() const;
+    // Index into Records of the selected row, or -1.
+    int SelectedRecordIndex() const;
+    // Index into Records of the record whose log can be read now, or -1 (see UpdateLogActions).
+    int LogRecordIndex() const { return FLog->LogRecordIndex; }
+
+    // Enables the log actions when the selected record has log entries and nothing else runs.
+    void UpdateLogActions();
+    // What opening the context menu does before it pops up (also for tests).
+    void PrepareContextMenu();
+
+    // Button states: busy (read-out or export running: export and delete hidden, abort enabled) or idle.
+    void SetBusyButtons(bool busy);
+
+    // Control handlers.
+    void btnLoadClick();
+    void btnAbortClick();
+    void btnDeleteClick();
+    void btnExcelClick();      // export of the ticked records
+    void LogExportClick();     // "Log nach EXCEL" and the context menu item: log of the selected record
+    void btnLogLoadClick();    // service mode: the whole log memory
+    void SelectAllClick();
+    void DeselectAllClick();
+
+protected:
+    void DoShow() override;
+
+    // Message boxes and the save dialog; tests replace them (the real ones block in an event loop).
+    virtual bool AskYesNo(const QString &text);
+    virtual void ShowWarning(const QString &text);
+    // The file name chosen for an export, or empty when the operator cancels.
+    virtual QString AskSaveFileName(const QString &proposed, const QString &filter, const QString &title);
+    // After a save: offers to open the file in the desktop's spreadsheet program.
+    virtual void OfferToOpen(const QString &fileName);
+    // Hands the file to the desktop; false when no program could be started for it.
+    virtual bool OpenInDesktop(const QString &fileName);
+
+private:
+    void CreateControls();
+    void RetranslateControls();
+    void ReadoutStarted();
+    void ReadoutProgress(int value, int maximum);
+    void ReadoutFinished(int how);
+    void DeleteAnswered(bool deleted);
+    void SelectionChanged();
+    void ContextMenuRequested(const QPoint &pos);
+    bool Online() const;
+    bool LogBusy() const { return FLog->ReadingLog; }
+    void ShowProgress(int value, int maximum);
+    void LogReadStarted(const QString &status);
+    void LogReadFinished(const TLogFinish &finish);
+    void ExportLog(const TLogFinish &finish);
+    enum class TSaveResult { Saved, Failed, Cancelled };
+    // Lets the operator save a filled workbook; rows: sheet rows written. A failed save leaves
+    // its reason as an alarm in the status line, a cancelled one says that nothing was saved.
+    TSaveResult FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension);
+    QString SettingText(const QString &path) const;
+
+    TRecordReadout FReadout;
+    std::unique_ptr<TLogReadout> FLog;
+    bool FExporting = false;
+    bool FExportAbort = false;
+
+    QTableWidget *lvRecords = nullptr;
+    QSplitter *FSplitter = nullptr;
+    QGroupBox *gbDetails = nullptr;
+    QLabel *lblChannel[2] = {};
+    QLabel *lblRow[10] = {};
+    QLabel *lblCommon[4] = {};
+    QLabel *panStatus[2] = {};
+    QLineEdit *eStartDatum[2] = {};
+    QLineEdit *eStartZeit[2] = {};
+    QLineEdit *eIstVol[2] = {};
+    QLineEdit *eDauer[2] = {};
+    QLineEdit *eIstFluss[2] = {};
+    QLineEdit *eSollVol[2] = {};
+    QLineEdit *eSollFlow[2] = {};
+    QLabel *panFlowKon[2] = {};
+    QLineEdit *eVorgZeit[2] = {};
+    QLineEdit *eTemperatur = nullptr;
+    QLineEdit *eFeuchte = nullptr;
+    QLineEdit *eLuftdruck = nullptr;
+    QLineEdit *eLogAnzahl = nullptr;
+    QPushButton *btnLogExcel = nullptr;
+
+    QPushButton *btnLoad = nullptr;
+    QPushButton *btnAbort = nullptr;
+    QPushButton *btnExcel = nullptr;
+    QPushButton *btnDelete = nullptr;
+    QPushButton *btnLogLoad = nullptr;
+    TProgressBar *pbProgress = nullptr;
+    QStatusBar *FStatus = nullptr;
+
+    QMenu *PopupMenu = nullptr;
+    QAction *miSelectAll = nullptr;
+    QAction *miDeselectAll = nullptr;
+    QAction *miLogExport = nullptr;
+};

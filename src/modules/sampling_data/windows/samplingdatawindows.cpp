@@ -1,0 +1,10 @@
+#include "samplingdatawindows.h"
+
+#include "probedaten.h"
+
+#include "shell/windows/clientregistry.h"
+
+void RegisterSamplingDataWindows()
+{
+    RegisterClientWindowClass<TfProbedaten>(TfProbedaten::ClientId);
+}
