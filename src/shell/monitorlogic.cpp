@@ -52,7 +52,7 @@ bool ParseIdentity(const QString &data, TDeviceInfo &info)
         info.FirmwareMinor = 0;
         info.FirmwareNumber = 0;
     }
-    info.FirmwareText = QStringLiteral("%1.%2.%3").arg(info.FirmwareMajor).arg(info.FirmwareMinor).arg(info.FirmwarePatch);
+    info.FirmwareText = QStringLiteral("%1.%2.%3").arg(QString::number(info.FirmwareMajor), QString::number(info.FirmwareMinor), QString::number(info.FirmwarePatch));
     return ok;
 }
 

@@ -108,7 +108,7 @@ Tftc::Tftc(IShell &shell, QWidget *parent)
     // The runner's hooks.
     FRunner.queueCommand = [this](const QString &text, int tag) { FShell.QueueCommand(ClientId, text, tag); };
     FRunner.progress = [this](int current, int count) {
-        panSatzNr->setText(tr("%1 von %2").arg(current).arg(count));
+        panSatzNr->setText(tr("%1 von %2").arg(QString::number(current), QString::number(count)));
         pb1->setMaximum(count);
         pb1->setValue(current);
     };
