@@ -341,6 +341,12 @@ void TDeviceCommThread::processOrder(TOrder &order)
 {
     using Clock = std::chrono::steady_clock;
 
+    // The connection the order was first written in. When the port was closed and opened again
+    // meanwhile (the adapter was pulled and plugged in again, perhaps to another pump), the order
+    // belongs to the lost link: it is not repeated in the new one and fails on its own, without
+    // taking the new link's orders with it.
+    quint64 connection = 0;
+    bool stale = false;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (order.Status == OrderAnswered || FStop.load())
             break;
@@ -354,6 +360,11 @@ void TDeviceCommThread::processOrder(TOrder &order)
             connected = FPort && FPort->PortIsOpen();
             if (!connected)
                 return;
+            if (connection != 0 && FPort->ConnectionNumber() != connection) {
+                stale = true;
+                return;
+            }
+            connection = FPort->ConnectionNumber();
             {
                 std::lock_guard<std::mutex> lk(FOrderQueueLock);
                 cleared = FOrdersCleared;
@@ -377,9 +388,7 @@ void TDeviceCommThread::processOrder(TOrder &order)
             return; // shutting down
         for (const QByteArray &line : earlier)
             handleUnawaitedLine(line);
-        if (!connected)
-            break;
-        if (cleared)
+        if (!connected || stale || cleared)
             break;
         if (written) {
             order.Status = OrderWritten;
@@ -436,7 +445,9 @@ void TDeviceCommThread::processOrder(TOrder &order)
 
     if (FStop.load())
         return;
-    if (order.Status != OrderAnswered) {
+    if (stale) {
+        order.Status = OrderFailed;
+    } else if (order.Status != OrderAnswered) {
         FComError.store(true);
         ClearOrders();
         order.Status = OrderFailed;

@@ -150,6 +150,7 @@ bool TfRS232::OpenPort(const QString &name)
             FPort->clearError();
         }
         if (FPort->isOpen()) {
+            ++FConnectionNumber;
             // A port without modem lines (a pseudo-terminal) refuses RTS; that is no failure.
             if (!FPort->setRequestToSend(false))
                 FPort->clearError();

@@ -62,6 +62,8 @@ public:
     bool OpenPort(const QString &name);
     bool PortIsOpen();
     QString PortName() const;
+    // Counts the openings: an order written in one connection is not repeated in the next.
+    quint64 ConnectionNumber() const { return FConnectionNumber; }
 
     // Writes the bytes; then drops any partial line received before. False when not open.
     bool SendRaw(const QByteArray &data);
@@ -101,6 +103,7 @@ signals:
     void portFailed(const QString &message);
 
 private:
+    quint64 FConnectionNumber = 0;
     void onReadyRead();
     void processInput();
     void onQuietTimeout();

@@ -197,7 +197,7 @@ void TstDeviceMonitor::unplugAndReplug()
     rig.sim.plugIn();
     QTRY_VERIFY_WITH_TIMEOUT(m.DeviceInfo().DeviceOnline, 6000);
     QCOMPARE(rig.onlineChanges, (QList<bool>{true, false, true}));
-    QCOMPARE(rig.codes().value(0), QStringLiteral("GID"));
+    QVERIFY2(rig.codes().value(0) == QStringLiteral("GID"), qPrintable(rig.codes().join(QLatin1Char(' '))));
     QTRY_COMPARE_WITH_TIMEOUT(m.DeviceInfo().SerialNumber, QStringLiteral("SV123456"), 3000);
     // the poll goes on
     const int polls = rig.received(QStringLiteral("GIS"));

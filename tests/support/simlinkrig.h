@@ -102,6 +102,9 @@ public:
     }
 
 private:
+    // Context of the delayed offline report: it dies with the shell, and the timer with it.
+    QObject FTimerContext;
+
     void finished(const TOrder &order)
     {
         --outstanding;
@@ -114,7 +117,7 @@ private:
         if (onFinished)
             onFinished(order);
         if (offlineOnFailure && order.Status != OrderAnswered && info.DeviceOnline) {
-            QTimer::singleShot(5, [this] {
+            QTimer::singleShot(5, &FTimerContext, [this] {
                 info.DeviceOnline = false;
                 if (window)
                     window->SetOnOffLine(false);
