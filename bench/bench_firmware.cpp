@@ -8,13 +8,13 @@
 // until the finishing bytes have reached the pump), and a bare loop on the same port that sends
 // the same bytes as soon as each answer is in (reference for what the window itself costs).
 #include "families/loader.h"
-#include "update.h"
 #include "intelhex.h"
 #include "link/rs232.h"
 #include "loaderprotocol.h"
 #include "settings/settings.h"
 #include "shell/shellinterface.h"
 #include "simserver.h"
+#include "update.h"
 
 #include "../tests/modules/service/test_intelhex_writer.h"
 #include "benchrig.h"
@@ -153,8 +153,7 @@ void Report(const char *what, const QList<Run> &runs)
     std::sort(ratios.begin(), ratios.end());
     const Run &last = runs.last();
     std::printf("    %-30s: %lld bytes both ways, wire-time bound %.3f s, measured %.3f s%s\n", what,
-                (long long)last.bytes, WireSeconds(last.bytes), last.seconds,
-                allOk ? "" : "  (IMAGE MISMATCH)");
+                (long long)last.bytes, WireSeconds(last.bytes), last.seconds, allOk ? "" : "  (IMAGE MISMATCH)");
     std::printf("    %-30s  measured / wire time: best %.4f, median %.4f\n", "", ratios.first(),
                 ratios[ratios.size() / 2]);
 }
@@ -186,7 +185,8 @@ int main(int argc, char *argv[])
     BenchShell shell;
     shell.serviceMode = true;
     if (!shell.startPort()) {
-        std::printf("cannot open the simulator: %s\n", qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
+        std::printf("cannot open the simulator: %s\n",
+                    qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
         return 1;
     }
     {
@@ -216,7 +216,8 @@ int main(int argc, char *argv[])
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("Load average of the machine during the runs: %s", loadavg.readLine().constData());
     std::printf("Firmware upgrade of a 128 KiB image (513 blocks of 258 bytes, each answered before the "
-                "next) at 115200 baud 8N2, %d runs each, last run shown in full\n", Repeats);
+                "next) at 115200 baud 8N2, %d runs each, last run shown in full\n",
+                Repeats);
     Report("bare port loop (reference)", bareRuns);
     Report("upgrade window (TfUpdate)", windowRuns);
     QList<double> vsBare;

@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
 
     BenchShell shell;
     if (!shell.start()) {
-        std::printf("cannot open the simulator: %s\n", qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
+        std::printf("cannot open the simulator: %s\n",
+                    qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
         return 1;
     }
     shell.info.LargeMemory = true;

@@ -2,6 +2,7 @@
 // real serial port and order worker: measured time / wire-time lower bound (every byte of both
 // directions x 11 bit times / 115200). Measured twice: the read-out state machine alone, and the
 // sampling data window (list and details built at the end).
+#include "benchrig.h"
 #include "families/records.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
@@ -11,7 +12,6 @@
 #include "settings/settings.h"
 #include "shell/shellinterface.h"
 #include "simserver.h"
-#include "benchrig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
 
     BenchShell shell;
     if (!shell.start()) {
-        std::printf("cannot open the simulator: %s\n", qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
+        std::printf("cannot open the simulator: %s\n",
+                    qPrintable(shell.sim.lastError() + shell.port.GetLastPortError()));
         return 1;
     }
     {
@@ -105,7 +106,8 @@ int main(int argc, char *argv[])
     {
         shell.sim.device().clearReceived();
         shell.route = [&](int st, int tag, const QString &data) { readout.HandleAnswer(st, tag, data); };
-        Measure(shell, [&] { readout.Load(); }, [&] { return done; }, [] { return 0; });
+        Measure(
+            shell, [&] { readout.Load(); }, [&] { return done; }, [] { return 0; });
         commands = shell.sim.device().receivedLog();
     }
 
@@ -124,7 +126,8 @@ int main(int argc, char *argv[])
             [&] { return int(window.Records().size()); });
     }
     std::printf("Read-out of %d records at 115200 baud 8N2 (GDC, 7 device-information reads, 3 GDR per record; "
-                "%d runs each, last run shown in full), %d failed orders\n", Records, Repeats, shell.failed);
+                "%d runs each, last run shown in full), %d failed orders\n",
+                Records, Repeats, shell.failed);
     Report("bare port (reference)", bare);
     Report("read-out state machine", plain);
     Report("sampling data window", windowed);

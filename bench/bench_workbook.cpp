@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -65,8 +64,9 @@ QList<T_SAMPLEDATA> makeRecords()
 QList<T_OPTIONS> makeOptions()
 {
     QList<T_OPTIONS> o = BuildOptionsTable();
-    const char *answers[] = {"TIP;0;Labor Nord;", "TIP;1;Messtechnik;", "TIN;SV123456;", "TIO;0123:45;1;2;4567;",
-                             "TIO;0123:45;1;2;4567;", "TCL;14.02.2024;1234;", "TCL;14.02.2024;1234;"};
+    const char *answers[] = {"TIP;0;Labor Nord;",     "TIP;1;Messtechnik;",    "TIN;SV123456;",
+                             "TIO;0123:45;1;2;4567;", "TIO;0123:45;1;2;4567;", "TCL;14.02.2024;1234;",
+                             "TCL;14.02.2024;1234;"};
     for (int i = 0; i < o.size(); ++i)
         ApplyOptionAnswer(o, 10, i + 1, QString::fromLatin1(answers[i]));
     return o;
@@ -95,7 +95,8 @@ QByteArray referenceCells(const QList<T_OPTIONS> &options, const QList<T_SAMPLED
             out += QByteArray::number(row) + '\t' + QByteArray::number(col) + "\ts\t" + s.toUtf8() + '\n';
     };
     auto number = [&](int row, int col, double v) {
-        out += QByteArray::number(row) + '\t' + QByteArray::number(col) + "\tn\t" + QByteArray::number(v, 'g', 17) + '\n';
+        out +=
+            QByteArray::number(row) + '\t' + QByteArray::number(col) + "\tn\t" + QByteArray::number(v, 'g', 17) + '\n';
     };
     for (const T_OPTIONS &o : options) {
         text(o.iRow, o.iColDescript, o.sDescript);
@@ -124,9 +125,9 @@ QByteArray referenceCells(const QList<T_OPTIONS> &options, const QList<T_SAMPLED
         text(21, b + 12, QStringLiteral("---"));
     }
     number(21, 28, r.uiLogCount);
-    const char *headers[] = {"Satz-Nr.", "Datum", "Zeit", "VolStrom K1", "Flusskontr. K1", nullptr, "VolStrom K2",
-                             "Flusskontr. K2", nullptr, "Temperatur", "Einheit", "Feuchte", "Einheit", "Luftdruck",
-                             "Einheit"};
+    const char *headers[] = {"Satz-Nr.", "Datum",       "Zeit",           "VolStrom K1", "Flusskontr. K1",
+                             nullptr,    "VolStrom K2", "Flusskontr. K2", nullptr,       "Temperatur",
+                             "Einheit",  "Feuchte",     "Einheit",        "Luftdruck",   "Einheit"};
     for (int c = 0; c < 15; ++c)
         if (headers[c])
             text(22, c + 1, QString::fromUtf8(headers[c]));

@@ -1,10 +1,10 @@
 // Command files and read-out definitions as the text-configuration window loads them: every line
 // goes out as one command, a read-out definition has one record per line, and a file saved
 // from the window loads back the same.
-#include "windowfuzz.h"
 #include "link/command.h"
-#include "modules/service/windows/tc.h"
 #include "modules/service/tcrunner.h"
+#include "modules/service/windows/tc.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

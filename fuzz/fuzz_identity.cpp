@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         FUZZ_CHECK(info.FirmwareMajor == 0 && info.FirmwareMinor == 0 && info.FirmwareNumber == 0);
     }
-    FUZZ_CHECK(info.FirmwareText == QStringLiteral("%1.%2.%3").arg(QString::number(info.FirmwareMajor), QString::number(info.FirmwareMinor), QString::number(info.FirmwarePatch)));
+    FUZZ_CHECK(info.FirmwareText
+               == QStringLiteral("%1.%2.%3")
+                      .arg(QString::number(info.FirmwareMajor), QString::number(info.FirmwareMinor),
+                           QString::number(info.FirmwarePatch)));
 
     // The alarm words: one text per set bit that has a meaning, never more than the bits.
     TAlarmWords words;

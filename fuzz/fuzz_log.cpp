@@ -2,11 +2,11 @@
 //
 // The first line holds the record's log start address and entry count as the record answer
 // gave them; every further line is one answer.
-#include "windowfuzz.h"
-#include "shell/deviceinfo.h"
 #include "modules/sampling_data/logreadout.h"
 #include "modules/sampling_data/sampleexport.h"
 #include "modules/sampling_data/workbook.h"
+#include "shell/deviceinfo.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (qsizetype i = 1; i < line.size() && answer.size() < 96; ++i)
             if (quint8(line.at(i)) >= 32)
                 answer.append(line.at(i));
-        const TLogStep step = head == 0xFF ? log.SetOnOffLine(false)
-                                           : log.RXData((head & 0x80) ? 3 : 10, 0, QString::fromLatin1(answer));
+        const TLogStep step =
+            head == 0xFF ? log.SetOnOffLine(false) : log.RXData((head & 0x80) ? 3 : 10, 0, QString::fromLatin1(answer));
         FUZZ_CHECK(log.ProgressPosition() >= 0 && log.ProgressPosition() <= qMax(0, log.ProgressMaximum()) + 1);
         if (step.finished)
             FUZZ_CHECK(!log.ReadingLog);

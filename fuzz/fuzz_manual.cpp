@@ -1,6 +1,6 @@
 // Sessions of answers of the manual control window.
-#include "windowfuzz.h"
 #include "modules/control/windows/manuell.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

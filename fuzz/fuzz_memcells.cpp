@@ -1,6 +1,6 @@
 // Sessions of memory cell answers of the memory monitor.
-#include "windowfuzz.h"
 #include "modules/control/windows/mem.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QList<TPresetImport> again;
         FUZZ_CHECK(ReadPresetFile(outPath, accepted, 10, 5, separator, again, error));
         // gaps (programs the file did not give) are not written at all
-        const auto written = std::count_if(accepted.cbegin(), accepted.cend(), [](const TPreSet &p) { return p.ilfdNr != 0; });
+        const auto written =
+            std::count_if(accepted.cbegin(), accepted.cend(), [](const TPreSet &p) { return p.ilfdNr != 0; });
         FUZZ_CHECK(again.size() == written);
         for (const TPresetImport &item : again) {
             const TPreSet &was = accepted.at(item.number - 1);

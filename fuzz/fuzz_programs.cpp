@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // device's ranges) cannot come back digit for digit.
     bool exact = true;
     for (const TPreSetChannel &c : first.aSet)
-        exact = exact && std::fabs(double(c.sSetFlow) * 100.0) < 16777216.0 && std::fabs(double(c.sSetVolume) * 10.0) < 16777216.0;
+        exact = exact && std::fabs(double(c.sSetFlow) * 100.0) < 16777216.0
+                && std::fabs(double(c.sSetVolume) * 10.0) < 16777216.0;
     if (!exact)
         return 0;
     FUZZ_CHECK(commandAgain == command);

@@ -1,9 +1,9 @@
 // Sampling record answers (TDC, TDR and the device information for the export), one read-out
 // session, then the records as the export writes them.
-#include "windowfuzz.h"
 #include "modules/sampling_data/recordreadout.h"
 #include "modules/sampling_data/sampleexport.h"
 #include "modules/sampling_data/workbook.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

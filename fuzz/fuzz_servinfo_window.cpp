@@ -1,6 +1,6 @@
 // Sessions of service information answers of the service window.
-#include "windowfuzz.h"
 #include "modules/service/windows/service.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

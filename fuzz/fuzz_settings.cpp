@@ -1,6 +1,6 @@
 // Sessions of operating settings, clock and programs of the device settings window.
-#include "windowfuzz.h"
 #include "modules/device_settings/windows/einstellung.h"
+#include "windowfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,17 +2,17 @@
 // program's own files: sessions of each window answered by the simulated pump, single answers,
 // the byte stream of the wire, firmware, preset, settings and command files, workbooks.
 // Run by hand after a change of the wire forms: seedgen <fuzz/corpus folder>.
-#include "windowfuzz.h"
 #include "simdevice.h"
 #include "test_intelhex_writer.h"
+#include "windowfuzz.h"
 
 #include "link/frame.h"
 #include "modules/control/windows/manuell.h"
 #include "modules/control/windows/mem.h"
 #include "modules/control/windows/remote.h"
-#include "modules/device_settings/windows/einstellung.h"
 #include "modules/device_settings/preset.h"
 #include "modules/device_settings/presetfile.h"
+#include "modules/device_settings/windows/einstellung.h"
 #include "modules/sampling_data/recordreadout.h"
 #include "modules/sampling_data/workbook.h"
 #include "modules/service/windows/dauertest.h"
@@ -37,7 +37,8 @@ void Put(const QString &target, const QByteArray &bytes)
 {
     const QString dir = Root + QLatin1Char('/') + target;
     QDir().mkpath(dir);
-    const QString name = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
     QFile f(dir + QLatin1Char('/') + name);
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
@@ -52,8 +53,7 @@ QByteArray Wire(const QString &answer)
 // A window online against the simulated pump: every command it queues is answered, and the
 // answers are written as the window targets read them (variant byte, then tag byte + answer
 // per line).
-template <class Window>
-QByteArray Session(quint8 variant, SimDevice &dev)
+template <class Window> QByteArray Session(quint8 variant, SimDevice &dev)
 {
     RecordingShell shell;
     shell.info.DeviceOnline = true;
@@ -107,8 +107,9 @@ int main(int argc, char **argv)
 
     // Single answers of the identity, status, programs, error memory; the wire carrying them.
     QByteArray wire;
-    const QStringList singles = {"GID", "GIS", "GSP;1", "GSQ;2", "GSQ;10", "GIF;0", "GIF;1", "GII", "GIT", "GIO",
-                                 "GIB", "GIN", "GIE", "GDC", "GDR;0;2", "GDR;0;0", "GDN;0", "GLS", "GHM;1;16;0"};
+    const QStringList singles = {"GID",     "GIS",     "GSP;1", "GSQ;2", "GSQ;10",    "GIF;0", "GIF;1",
+                                 "GII",     "GIT",     "GIO",   "GIB",   "GIN",       "GIE",   "GDC",
+                                 "GDR;0;2", "GDR;0;0", "GDN;0", "GLS",   "GHM;1;16;0"};
     for (const QString &cmd : singles) {
         const QString answer = dev.dispatch(cmd + QLatin1Char(';'));
         if (answer.isEmpty())
@@ -119,7 +120,8 @@ int main(int argc, char **argv)
     }
     Put(QStringLiteral("receiver"), QByteArray("\x10\x00", 2) + wire);
     Put(QStringLiteral("receiver"), QByteArray("\x11\x0F", 2) + wire.left(64));
-    Put(QStringLiteral("receiver"), QByteArray("\x24\x00", 2) + "\x01\x02" + Wire(QStringLiteral("TIM;Probenahme beendet;")) + "ab\r\n" + wire.left(40));
+    Put(QStringLiteral("receiver"), QByteArray("\x24\x00", 2) + "\x01\x02"
+                                        + Wire(QStringLiteral("TIM;Probenahme beendet;")) + "ab\r\n" + wire.left(40));
 
     // Window sessions against the simulated pump, for each firmware variant that matters.
     for (quint8 variant : {quint8(3), quint8(0x1B), quint8(1)}) {
@@ -159,7 +161,8 @@ int main(int argc, char **argv)
             QByteArray log(1, char(3));
             log += "\n" + QByteArray::number(rec.uiLogStartAddress) + ';' + QByteArray::number(rec.uiLogCount);
             for (int i = 0; i < qMin(rec.uiLogCount, 40); ++i)
-                log += QByteArray("\n") + char(0) + ToDeviceBytes(dev.dispatch(QStringLiteral("GDN;%1;").arg(rec.uiLogStartAddress + i)));
+                log += QByteArray("\n") + char(0)
+                       + ToDeviceBytes(dev.dispatch(QStringLiteral("GDN;%1;").arg(rec.uiLogStartAddress + i)));
             Put(QStringLiteral("log"), log);
         }
         QByteArray full(1, char(1));
@@ -174,7 +177,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 700; ++i)
         image.append(char(i * 7));
     Put(QStringLiteral("intelhex"), HexWriter::DataRecords(0, image) + HexWriter::EndRecord() + "\n");
-    Put(QStringLiteral("intelhex"), HexWriter::DataRecords(0xFF80, image.left(300), 32, "\r\n") + HexWriter::EndRecord() + "\r\n");
+    Put(QStringLiteral("intelhex"),
+        HexWriter::DataRecords(0xFF80, image.left(300), 32, "\r\n") + HexWriter::EndRecord() + "\r\n");
 
     // Preset files: the simulated pump's programs written as the program writes them.
     TPreSetList presets;
@@ -196,13 +200,17 @@ int main(int argc, char **argv)
     QFile::remove(presetPath);
 
     // Settings files as people keep them: sections, comments, odd spacing, another code page.
-    Put(QStringLiteral("ini"), "; Sorvex\n[Comm]\nPort=Auto\nBaud = 9600 \n\n[Paths]\nLog=/tmp/log\n[Language]\nLanguage=1\n");
-    Put(QStringLiteral("ini"), "\xEF\xBB\xBF[Comm]\r\nPort=ttyUSB0\r\n[Sampling]\r\nTemplate=C:\\Vorlagen\\Bericht.xlsx\r\n");
-    Put(QStringLiteral("ini"), "[Allgemein]\nName=M\xFC" "ller\n[allgemein]\nname=zweite\n=leer\n[kaputt\nx=1\n");
+    Put(QStringLiteral("ini"),
+        "; Sorvex\n[Comm]\nPort=Auto\nBaud = 9600 \n\n[Paths]\nLog=/tmp/log\n[Language]\nLanguage=1\n");
+    Put(QStringLiteral("ini"),
+        "\xEF\xBB\xBF[Comm]\r\nPort=ttyUSB0\r\n[Sampling]\r\nTemplate=C:\\Vorlagen\\Bericht.xlsx\r\n");
+    Put(QStringLiteral("ini"), "[Allgemein]\nName=M\xFC"
+                               "ller\n[allgemein]\nname=zweite\n=leer\n[kaputt\nx=1\n");
     Put(QStringLiteral("ini"), QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0\n\0", 20));
 
     // Command files and read-out definitions.
-    Put(QStringLiteral("commandfile"), "# Grundeinstellung\nSSB;1\nSSM;15\n\xA7" "DATE\xA7\n\xA7TIME\xA7\n\nSSO;2048\n");
+    Put(QStringLiteral("commandfile"), "# Grundeinstellung\nSSB;1\nSSM;15\n\xA7"
+                                       "DATE\xA7\n\xA7TIME\xA7\n\nSSO;2048\n");
     Put(QStringLiteral("commandfile"), "GSB@SSB@2\r\nGSM@SSM@2\r\n#Kommentar@@\r\n%@SSO;0@0\r\nGSI@SSI@2\r\nGSJ\r\n");
     Put(QStringLiteral("commandfile"), "\xEF\xBB\xBFSSN;Pumpe \xC3\xA4\nGID@STX@3\n");
 
@@ -232,8 +240,10 @@ int main(int argc, char **argv)
     }
     QFile::remove(bookPath);
     Put(QStringLiteral("workbook_sheet"),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<x:dimension ref=\"A1:C3\"/><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" s=\"1\" t=\"s\"><x:v>0</x:v></x:c></x:row>"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<x:worksheet "
+        "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<x:dimension ref=\"A1:C3\"/><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" s=\"1\" "
+        "t=\"s\"><x:v>0</x:v></x:c></x:row>"
         "<x:row r=\"3\"><x:c r=\"C3\"><x:f>A1*2</x:f><x:v>4</x:v></x:c></x:row></x:sheetData></x:worksheet>");
     std::printf("seeds written to %s\n", argv[1]);
     return 0;

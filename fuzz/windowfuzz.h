@@ -79,8 +79,7 @@ inline void StartReads(QWidget *window)
     }
 }
 
-template <class Window>
-int Run(const uint8_t *data, size_t size)
+template <class Window> int Run(const uint8_t *data, size_t size)
 {
     FuzzEnsureGuiApp();
     CloseModalDialogs();

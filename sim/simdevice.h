@@ -16,21 +16,21 @@
 
 struct SimIdentity
 {
-    QString firmware = QStringLiteral("2.4.1");  // TID field 3
-    int hardware = 1;                             // TID field 2
-    int optionBits = 1;                           // TID field 5, bit 0 large memory
-    bool climate = false;                         // TID field 6
-    int languageCount = 3;                        // TID field 7
-    int intervalLimit1 = 10;                      // TID field 9 (minutes)
-    int intervalLimit2 = 5;                       // TID field 10 (minutes)
+    QString firmware = QStringLiteral("2.4.1"); // TID field 3
+    int hardware = 1;                           // TID field 2
+    int optionBits = 1;                         // TID field 5, bit 0 large memory
+    bool climate = false;                       // TID field 6
+    int languageCount = 3;                      // TID field 7
+    int intervalLimit1 = 10;                    // TID field 9 (minutes)
+    int intervalLimit2 = 5;                     // TID field 10 (minutes)
     QString serialNumber = QStringLiteral("SV123456");
-    int state = 4;                                // TIS field 2
+    int state = 4; // TIS field 2
     int alarmSystem = 0, alarmChannel1 = 0, alarmChannel2 = 0, alarmPower = 0;
-    QString runTime = QStringLiteral("0123:45"); // TIO field 2
-    int totalVolume = 4567;                       // TIO field 5
+    QString runTime = QStringLiteral("0123:45");    // TIO field 2
+    int totalVolume = 4567;                         // TIO field 5
     QString batteryVoltage = QStringLiteral("7.9"); // TIB field 2
-    int chargeLevel = 4;                          // TIB field 4
-    int gaugePosition = 80;                       // TIB field 5
+    int chargeLevel = 4;                            // TIB field 4
+    int gaugePosition = 80;                         // TIB field 5
     QString temperature = QStringLiteral("21.5"), temperatureUnit = QStringLiteral("°C");
     QString humidity = QStringLiteral("45.0"), humidityUnit = QStringLiteral("%");
     QString pressure = QStringLiteral("1013");
@@ -38,16 +38,16 @@ struct SimIdentity
 
 struct SimFaults
 {
-    int answerDelayMs = 0;          // every answer waits this long
-    QSet<QString> silentCodes;      // commands that get no answer ("GIS")
-    int wrongChecksumCount = 0;     // the next n answers carry a wrong checksum
-    QByteArray noiseBefore;         // bytes sent before the next answer, once
+    int answerDelayMs = 0;      // every answer waits this long
+    QSet<QString> silentCodes;  // commands that get no answer ("GIS")
+    int wrongChecksumCount = 0; // the next n answers carry a wrong checksum
+    QByteArray noiseBefore;     // bytes sent before the next answer, once
     // Device messages ("TIM;...;", framed when sent) that go out with the next answer, in the
     // same write: in front of it or right behind it. Emptied when they went out.
     QStringList messagesBeforeAnswer;
     QStringList messagesAfterAnswer;
-    int messagesAfterGapMs = 0;     // > 0: the messages behind go in a write of their own, this much later
-    bool paced = false;             // pace output at 115200 baud 8N2 (11 bit times per byte)
+    int messagesAfterGapMs = 0; // > 0: the messages behind go in a write of their own, this much later
+    bool paced = false;         // pace output at 115200 baud 8N2 (11 bit times per byte)
 };
 
 class SimDevice
@@ -108,10 +108,23 @@ public:
     // Counts of received commands by code, for tests.
     int receivedCount(const QString &code) const;
     // The command texts received (without the final ";" and the checksum), oldest first.
-    QStringList receivedLog() const { std::lock_guard<std::recursive_mutex> lk(FMutex); return FReceived; }
+    QStringList receivedLog() const
+    {
+        std::lock_guard<std::recursive_mutex> lk(FMutex);
+        return FReceived;
+    }
     // Monotonic milliseconds at which each entry of receivedLog arrived.
-    QList<qint64> receivedTimes() const { std::lock_guard<std::recursive_mutex> lk(FMutex); return FReceivedAt; }
-    void clearReceived() { std::lock_guard<std::recursive_mutex> lk(FMutex); FReceived.clear(); FReceivedAt.clear(); }
+    QList<qint64> receivedTimes() const
+    {
+        std::lock_guard<std::recursive_mutex> lk(FMutex);
+        return FReceivedAt;
+    }
+    void clearReceived()
+    {
+        std::lock_guard<std::recursive_mutex> lk(FMutex);
+        FReceived.clear();
+        FReceivedAt.clear();
+    }
 
 private:
     mutable std::recursive_mutex FMutex;

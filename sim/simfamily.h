@@ -38,6 +38,6 @@ public:
 using SimFamilyFactory = std::function<std::unique_ptr<SimFamily>()>;
 bool RegisterSimFamily(const char *name, SimFamilyFactory factory);
 
-#define SORVEX_SIM_FAMILY(Class) \
-    static const bool sorvexSimFamilyRegistered_##Class = \
+#define SORVEX_SIM_FAMILY(Class)                                                                                       \
+    static const bool sorvexSimFamilyRegistered_##Class =                                                              \
         RegisterSimFamily(#Class, [] { return std::unique_ptr<SimFamily>(new Class()); })

@@ -29,22 +29,33 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("sorvex-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simulated Sorvex pump on a pseudo-terminal. Open the printed port with 115200 baud, 8N2."));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated Sorvex pump on a pseudo-terminal. Open the printed port with 115200 baud, 8N2."));
     parser.addHelpOption();
-    const QCommandLineOption linkOpt(QStringLiteral("link"), QStringLiteral("Symbolic link to the port (kept across unplugging)."), QStringLiteral("path"));
-    const QCommandLineOption fwOpt(QStringLiteral("firmware"), QStringLiteral("Firmware version X.Y.Z."), QStringLiteral("version"));
-    const QCommandLineOption serialOpt(QStringLiteral("serial"), QStringLiteral("Serial number."), QStringLiteral("text"));
-    const QCommandLineOption stateOpt(QStringLiteral("state"), QStringLiteral("Device state (4 ready, 8 sampling, ...)."), QStringLiteral("n"));
+    const QCommandLineOption linkOpt(QStringLiteral("link"),
+                                     QStringLiteral("Symbolic link to the port (kept across unplugging)."),
+                                     QStringLiteral("path"));
+    const QCommandLineOption fwOpt(QStringLiteral("firmware"), QStringLiteral("Firmware version X.Y.Z."),
+                                   QStringLiteral("version"));
+    const QCommandLineOption serialOpt(QStringLiteral("serial"), QStringLiteral("Serial number."),
+                                       QStringLiteral("text"));
+    const QCommandLineOption stateOpt(QStringLiteral("state"),
+                                      QStringLiteral("Device state (4 ready, 8 sampling, ...)."), QStringLiteral("n"));
     const QCommandLineOption climateOpt(QStringLiteral("climate"), QStringLiteral("Climate sensors fitted."));
-    const QCommandLineOption alarmOpt(QStringLiteral("alarm-power"), QStringLiteral("Power alarm bits."), QStringLiteral("n"));
-    const QCommandLineOption delayOpt(QStringLiteral("delay"), QStringLiteral("Answer delay in milliseconds."), QStringLiteral("ms"));
+    const QCommandLineOption alarmOpt(QStringLiteral("alarm-power"), QStringLiteral("Power alarm bits."),
+                                      QStringLiteral("n"));
+    const QCommandLineOption delayOpt(QStringLiteral("delay"), QStringLiteral("Answer delay in milliseconds."),
+                                      QStringLiteral("ms"));
     const QCommandLineOption pacedOpt(QStringLiteral("paced"), QStringLiteral("Pace every byte at 115200 baud 8N2."));
-    const QCommandLineOption scenarioOpt(QStringLiteral("scenario"),
+    const QCommandLineOption scenarioOpt(
+        QStringLiteral("scenario"),
         QStringLiteral("tim: a device message every 10 s; unplug: vanish for 5 s every 30 s; "
-                       "flaky: every 5th answer with a wrong checksum."), QStringLiteral("name"));
-    const QCommandLineOption familiesOpt(QStringLiteral("list-families"), QStringLiteral("List the command families and exit."));
-    parser.addOptions({linkOpt, fwOpt, serialOpt, stateOpt, climateOpt, alarmOpt, delayOpt, pacedOpt, scenarioOpt, familiesOpt});
+                       "flaky: every 5th answer with a wrong checksum."),
+        QStringLiteral("name"));
+    const QCommandLineOption familiesOpt(QStringLiteral("list-families"),
+                                         QStringLiteral("List the command families and exit."));
+    parser.addOptions(
+        {linkOpt, fwOpt, serialOpt, stateOpt, climateOpt, alarmOpt, delayOpt, pacedOpt, scenarioOpt, familiesOpt});
     parser.process(app);
 
     if (parser.isSet(familiesOpt)) {
@@ -83,8 +94,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%s\n", qPrintable(server.portName()));
     std::fflush(stdout);
-    std::fprintf(stderr, "Simulated pump on %s (slave %s). Ctrl+C ends it.\n",
-                 qPrintable(server.portName()), qPrintable(server.slavePath()));
+    std::fprintf(stderr, "Simulated pump on %s (slave %s). Ctrl+C ends it.\n", qPrintable(server.portName()),
+                 qPrintable(server.slavePath()));
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

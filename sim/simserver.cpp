@@ -404,8 +404,8 @@ void SimServer::run()
             bool changed = false;
             // A device that restarts after answering leaves the line a little after its last
             // byte; a hang-up right behind the data would discard it in the terminal.
-            const bool outputPending = !FOutQueue.empty() || !FWire.isEmpty()
-                || now < FLastOutput + std::chrono::milliseconds(100);
+            const bool outputPending =
+                !FOutQueue.empty() || !FWire.isEmpty() || now < FLastOutput + std::chrono::milliseconds(100);
             if (FUnplugRequested && !(FUnplugAfterOutput && outputPending)) {
                 closePty();
                 FUnplugRequested = false;

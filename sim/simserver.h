@@ -102,7 +102,7 @@ private:
     QString FLinkPath;
     QString FLastError;
     std::deque<Pending> FOutQueue;
-    QByteArray FWire;          // bytes being put on the wire
+    QByteArray FWire;                                   // bytes being put on the wire
     std::chrono::steady_clock::time_point FWireStart{}; // time the first byte of FWire may leave
     std::chrono::steady_clock::time_point FWireFree{};  // the wire is busy until then
     qint64 FWireSent = 0;

@@ -14,11 +14,11 @@
 // grew by more than 5 MB; a crash ends the process by itself (the script reports it).
 //
 //   sorvex-soak [--minutes N] [--seed S]
-#include "shelltest.h"
 #include "link/devicecomm.h"
 #include "shell/windows/sysmeld.h"
-#include "simserver.h"
+#include "shelltest.h"
 #include "simdevice.h"
+#include "simserver.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,8 +71,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption minutesOpt(QStringLiteral("minutes"), QStringLiteral("Length of the run."), QStringLiteral("n"), QStringLiteral("30"));
-    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the faults."), QStringLiteral("s"), QStringLiteral("1"));
+    const QCommandLineOption minutesOpt(QStringLiteral("minutes"), QStringLiteral("Length of the run."),
+                                        QStringLiteral("n"), QStringLiteral("30"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the faults."), QStringLiteral("s"),
+                                     QStringLiteral("1"));
     parser.addOptions({minutesOpt, seedOpt});
     parser.addHelpOption();
     parser.process(app);
@@ -96,9 +98,9 @@ int main(int argc, char *argv[])
     {
         std::mutex lock;
         int dropped = 0, badChecksums = 0, noiseBursts = 0;
-        qint64 plugInAt = -1;      // the last re-plug, until the program polls again
-        qint64 firstCleanAt = -1;  // the pump's first undamaged answer after it
-        qint64 firstPollAt = -1;   // the program's first status poll after that
+        qint64 plugInAt = -1;     // the last re-plug, until the program polls again
+        qint64 firstCleanAt = -1; // the pump's first undamaged answer after it
+        qint64 firstPollAt = -1;  // the program's first status poll after that
     } line;
     QRandomGenerator faultRnd(rnd.generate());
     dev.setExtraHandler([&faultRnd, &line, &clock](SimDevice &d, const QStringList &fields, QString &answer) {
@@ -130,9 +132,10 @@ int main(int argc, char *argv[])
         return false;
     });
 
-    const QString ini = WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
-                                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(sim.portName()),
-                                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    const QString ini =
+        WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
+                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(sim.portName()),
+                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
     auto *w = new SoakForm(QStringList{QStringLiteral("-C"), ini});
     w->show();
 
@@ -234,12 +237,13 @@ int main(int argc, char *argv[])
     const long growth = rssEnd - rssStart;
     std::printf("\nsoak of %.1f min\n", minutes);
     std::printf("re-plugs: %d, reconnects seen: %d\n", replugs, int(reconnects.size()));
-    std::printf("reconnect after the pump answered again: mean %lld ms, fastest %lld ms, slowest %lld ms\n",
-                after[0], after[1], after[2]);
-    std::printf("reconnect after the plug-in:             mean %lld ms, fastest %lld ms, slowest %lld ms\n",
-                plug[0], plug[1], plug[2]);
-    std::printf("orders answered: %d, failed: %d; answers dropped by the pump: %d, bad checksums: %d, noise bursts: %d\n",
-                answeredOrders, failedOrders, line.dropped, line.badChecksums, line.noiseBursts);
+    std::printf("reconnect after the pump answered again: mean %lld ms, fastest %lld ms, slowest %lld ms\n", after[0],
+                after[1], after[2]);
+    std::printf("reconnect after the plug-in:             mean %lld ms, fastest %lld ms, slowest %lld ms\n", plug[0],
+                plug[1], plug[2]);
+    std::printf(
+        "orders answered: %d, failed: %d; answers dropped by the pump: %d, bad checksums: %d, noise bursts: %d\n",
+        answeredOrders, failedOrders, line.dropped, line.badChecksums, line.noiseBursts);
     std::printf("device messages sent: %d, shown: %d\n", timSent, int(shownTexts.size()));
     std::printf("memory (RSS): start %ld KiB, end %ld KiB, growth %ld KiB\n", rssStart, rssEnd, growth);
     bool ok = true;

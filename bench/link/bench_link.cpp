@@ -70,8 +70,7 @@ double RawRoundTrips(Link &link, const std::function<QString(int)> &command, int
 }
 
 // Through the worker: each finished order queues the next, as the read-out windows do.
-double WorkerRoundTrips(Link &link, const std::function<QString(int)> &command, int count, qint64 &bytes,
-                        int &failed)
+double WorkerRoundTrips(Link &link, const std::function<QString(int)> &command, int count, qint64 &bytes, int &failed)
 {
     int queued = 0, finished = 0;
     failed = 0;
@@ -138,7 +137,8 @@ void OrdersPerSecond()
     const double rawBest = *std::min_element(raw.begin(), raw.end());
     const double workerBest = *std::min_element(worker.begin(), worker.end());
     std::printf("(a) unpaced, %d orders of GID/GIS/GIN, each queued when the previous one is reported "
-                "(best / median of %d runs)\n", count, Repeats);
+                "(best / median of %d runs)\n",
+                count, Repeats);
     std::printf("    bare port round trip    : %8.1f / %8.1f us\n", rawBest * 1e6, Median(raw) * 1e6);
     std::printf("    worker order round trip : %8.1f / %8.1f us  (%.0f orders/s at best), %d failed\n",
                 workerBest * 1e6, Median(worker) * 1e6, 1 / workerBest, failedTotal);
@@ -179,7 +179,8 @@ void RecordReadOut()
         failedTotal += failed;
     }
     std::printf("(b) paced at 115200 baud 8N2, %d GDR exchanges with %d-character answers "
-                "(best / median of %d runs)\n", count, RecordAnswerLength, Repeats);
+                "(best / median of %d runs)\n",
+                count, RecordAnswerLength, Repeats);
     std::printf("    bytes both ways         : %lld, wire-time lower bound %.1f ms\n", (long long)workerBytes,
                 WireSeconds(workerBytes) * 1e3);
     std::printf("    bare port   measured / wire time : %.3f / %.3f\n", *std::min_element(raw.begin(), raw.end()),

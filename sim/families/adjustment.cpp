@@ -70,8 +70,8 @@ bool SimAdjustmentFamily::handle(SimDevice &dev, const QStringList &fields, QStr
             for (int j = 0; j < 3; ++j)
                 pid[i][j] = v[j];
         }
-        answer = Join({QStringLiteral("TCC"), QString::number(i), QString::number(pid[i][0]), QString::number(pid[i][1]),
-                       QString::number(pid[i][2])});
+        answer = Join({QStringLiteral("TCC"), QString::number(i), QString::number(pid[i][0]),
+                       QString::number(pid[i][1]), QString::number(pid[i][2])});
         return true;
     }
     if (kind == QLatin1Char('F')) {
@@ -124,7 +124,8 @@ bool SimAdjustmentFamily::handle(SimDevice &dev, const QStringList &fields, QStr
                 return true;
             batteryOffset = raw - batteryMeasured; // the voltage typed in is the true one
         }
-        answer = Join({QStringLiteral("TCB"), QString::number(batteryMeasured + batteryOffset), QString::number(batteryOffset)});
+        answer = Join(
+            {QStringLiteral("TCB"), QString::number(batteryMeasured + batteryOffset), QString::number(batteryOffset)});
         return true;
     }
     if (kind == QLatin1Char('A')) {

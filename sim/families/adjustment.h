@@ -17,15 +17,15 @@ public:
     bool handle(SimDevice &dev, const QStringList &fields, QString &answer) override;
     void reset() override;
 
-    int pid[3][3] = {};          // Kp, Td, Ti of valve 1, valve 2, pump drive
+    int pid[3][3] = {};            // Kp, Td, Ti of valve 1, valve 2, pump drive
     double coefficient[2][5] = {}; // flow characteristic per channel, "Datum 1" … "Datum 5"
-    int servoClosed[2] = {};     // valve travel in increments
+    int servoClosed[2] = {};       // valve travel in increments
     int servoOpen[2] = {};
-    QString lastDate, nextDate;  // calibration dates as typed
+    QString lastDate, nextDate; // calibration dates as typed
     int lastHours = 0, nextHours = 0;
-    int batteryMeasured = 0;     // raw battery reading before correction
+    int batteryMeasured = 0; // raw battery reading before correction
     int batteryOffset = 0;
-    int pressureMeasured = 0;    // air pressure in tenths of mbar before correction
+    int pressureMeasured = 0; // air pressure in tenths of mbar before correction
     int pressureOffset = 0;
     int runTimeX = 0, runTimeY = 0;
 };

@@ -40,7 +40,9 @@ QString SimCounterModel::longHours(int seconds)
 
 QString SimCounterModel::shortHours(int seconds)
 {
-    return QStringLiteral("%1:%2").arg(seconds / 3600, 4, 10, QLatin1Char('0')).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 3600, 4, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 class SimCountersFamily : public SimFamily
@@ -68,12 +70,19 @@ public:
                 const int index = ClassIndex(cls);
                 if (index < 0 || !m.hasMatch())
                     return true;
-                model.hoursSeconds[index] = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+                model.hoursSeconds[index] =
+                    m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
             }
-            answer = Join({QStringLiteral("TLO"), QString::number(cls), SimCounterModel::longHours(model.hoursOf(cls))});
+            answer =
+                Join({QStringLiteral("TLO"), QString::number(cls), SimCounterModel::longHours(model.hoursOf(cls))});
             return true;
         }
-        struct Table { const char *get, *set, *reply; qint64 *values; int size; };
+        struct Table
+        {
+            const char *get, *set, *reply;
+            qint64 *values;
+            int size;
+        };
         const Table tables[] = {{"GLV", "SLV", "TLV", model.volume, 2},
                                 {"GLI", "SLI", "TLI", model.travel, 2},
                                 {"GLC", "SLC", "TLC", model.counts, 16}};

@@ -15,7 +15,9 @@ constexpr int kAlarmTo = 100;
 
 QString RunTimeText(int minutes)
 {
-    return QStringLiteral("%1:%2").arg(minutes / 60, 4, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 4, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 

@@ -55,7 +55,7 @@ void SimDeviceSettingsFamily::reset()
     logInterval = 10;
     maxIntervals = 10;
     refTemperature = 200;
-    languageNames = {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Français"),
+    languageNames = {QStringLiteral("English"), QStringLiteral("Deutsch"),  QStringLiteral("Français"),
                      QStringLiteral("Español"), QStringLiteral("Italiano"), QStringLiteral("Nederlands")};
     clockOffsetMs = 0;
     for (int i = 0; i < ProgramCount; ++i) {
@@ -63,8 +63,8 @@ void SimDeviceSettingsFamily::reset()
         p = SimProgram();
         p.name = QStringLiteral("Programm %1").arg(i + 1);
         p.flags = i % 3 == 2 ? 1 : 0;
-        p.flow[0] = 50 + 10 * i;        // 0.50 .. 1.40 per minute
-        p.volume[0] = 100 * (i + 1);    // 10.0 .. 100.0
+        p.flow[0] = 50 + 10 * i;     // 0.50 .. 1.40 per minute
+        p.volume[0] = 100 * (i + 1); // 10.0 .. 100.0
         p.delay[0] = i % 7;
         p.flow[1] = i % 2 ? 100 : 0;
         p.volume[1] = i % 2 ? 250 : 0;

@@ -17,12 +17,12 @@
 struct SimProgram
 {
     QString name;
-    int flags = 0;          // bits 0-1 volume type, 3 flow monitoring, 4/5 interval mode of channel 1/2
-    int flow[2] = {};       // set flow x 100
-    int volume[2] = {};     // set volume x 10
-    int delay[2] = {};      // switch-on delay code
-    int setTime[2] = {};    // set duration in minutes (interval mode)
-    int error = 0;          // last field of the answer
+    int flags = 0;       // bits 0-1 volume type, 3 flow monitoring, 4/5 interval mode of channel 1/2
+    int flow[2] = {};    // set flow x 100
+    int volume[2] = {};  // set volume x 10
+    int delay[2] = {};   // switch-on delay code
+    int setTime[2] = {}; // set duration in minutes (interval mode)
+    int error = 0;       // last field of the answer
 };
 
 class SimDeviceSettingsFamily : public SimFamily
@@ -40,15 +40,15 @@ public:
     void setDeviceClock(const QDateTime &clock);
 
     // --- model ---
-    int brightness = 5;          // 0..10
-    int optionBits = 0;          // TSC bits
-    int language = 0;            // index into languageNames
-    int shutdownMode = 0;        // 0..3
-    int programsOffered = 10;    // 1..10
-    int logInterval = 10;        // seconds, 1..240
-    int maxIntervals = 10;       // 2..50
-    int refTemperature = 200;    // tenths of a degree Celsius, -500..1000
-    QStringList languageNames;   // as many as the identity's language count asks for are served
+    int brightness = 5;        // 0..10
+    int optionBits = 0;        // TSC bits
+    int language = 0;          // index into languageNames
+    int shutdownMode = 0;      // 0..3
+    int programsOffered = 10;  // 1..10
+    int logInterval = 10;      // seconds, 1..240
+    int maxIntervals = 10;     // 2..50
+    int refTemperature = 200;  // tenths of a degree Celsius, -500..1000
+    QStringList languageNames; // as many as the identity's language count asks for are served
     SimProgram programs[ProgramCount];
     qint64 clockOffsetMs = 0;
 

@@ -18,11 +18,11 @@ public:
     QStringList lines() const;
 
     bool inMenu = false;
-    int menuIndex = 0;       // the highlighted menu entry
-    QString chosen;          // the entry last chosen with key 4
-    int led[2] = {1, 0};     // LED codes (see the device view's table)
-    QStringList keyLog;      // "k;setup" of every key received
-    QString clockText;       // fixed clock for tests; empty: the PC's time
+    int menuIndex = 0;   // the highlighted menu entry
+    QString chosen;      // the entry last chosen with key 4
+    int led[2] = {1, 0}; // LED codes (see the device view's table)
+    QStringList keyLog;  // "k;setup" of every key received
+    QString clockText;   // fixed clock for tests; empty: the PC's time
 
     static QStringList menuEntries();
 };

@@ -19,11 +19,10 @@ public:
         const SimIdentity &id = dev.identity();
         if (code == QLatin1String("GID")) {
             // TID: hardware, firmware, (unused), option bits, climate, languages, (unused), limits
-            answer = Join({QStringLiteral("TID"), QString::number(id.hardware), id.firmware,
-                           QStringLiteral("0"), QString::number(id.optionBits | (id.climate ? 2 : 0)), // bit 1: climate package
-                           QString::number(id.climate ? 1 : 0), QString::number(id.languageCount),
-                           QStringLiteral("0"), QString::number(id.intervalLimit1),
-                           QString::number(id.intervalLimit2)});
+            answer = Join({QStringLiteral("TID"), QString::number(id.hardware), id.firmware, QStringLiteral("0"),
+                           QString::number(id.optionBits | (id.climate ? 2 : 0)), // bit 1: climate package
+                           QString::number(id.climate ? 1 : 0), QString::number(id.languageCount), QStringLiteral("0"),
+                           QString::number(id.intervalLimit1), QString::number(id.intervalLimit2)});
             return true;
         }
         if (code == QLatin1String("GIN")) {
@@ -54,8 +53,8 @@ public:
                 answer = Join({QStringLiteral("TIE"), QStringLiteral("1"), id.temperature, id.temperatureUnit,
                                id.humidity, id.humidityUnit, QStringLiteral("1"), id.pressure});
             else
-                answer = Join({QStringLiteral("TIE"), QStringLiteral("0"), QString(), QString(), QString(),
-                               QString(), QStringLiteral("0"), QString()});
+                answer = Join({QStringLiteral("TIE"), QStringLiteral("0"), QString(), QString(), QString(), QString(),
+                               QStringLiteral("0"), QString()});
             return true;
         }
         return false;

@@ -25,22 +25,22 @@ public:
     static constexpr int GreetingSize = 62;
 
     // --- behaviour and fault switches ---
-    int tarValue = 0;          // field 2 of TAR; only 0 lets the pump go into its loader
-    int nakAtBlock = -1;       // this block of a session (0 = the first, the placeholder) gets nakByte
+    int tarValue = 0;    // field 2 of TAR; only 0 lets the pump go into its loader
+    int nakAtBlock = -1; // this block of a session (0 = the first, the placeholder) gets nakByte
     quint8 nakByte = 0x06;
-    int silentFromBlock = -1;  // from this block of a session on, blocks get no answer
+    int silentFromBlock = -1;    // from this block of a session on, blocks get no answer
     bool silentGreeting = false; // the start sequence gets no greeting
-    bool silentAtEnd = false;  // the end sequence gets no checksum
-    int checksumOffset = 0;    // added to the checksum the loader reports
+    bool silentAtEnd = false;    // the end sequence gets no checksum
+    int checksumOffset = 0;      // added to the checksum the loader reports
 
     // --- what the loader saw ---
-    QByteArray image;          // the flash as written in the current session (erased: FF)
-    QList<int> blockNumbers;   // block numbers of the current session in wire order
-    int sessions = 0;          // start sequences greeted
-    int finishCount = 0;       // 04 52 received (the new firmware started)
-    bool endReceived = false;  // the end sequence of the current session arrived
-    int checksum = 0;          // the loader's own checksum of the current session
-    QByteArray strayBytes;     // bytes that fit no step of the dialogue (discarded)
+    QByteArray image;         // the flash as written in the current session (erased: FF)
+    QList<int> blockNumbers;  // block numbers of the current session in wire order
+    int sessions = 0;         // start sequences greeted
+    int finishCount = 0;      // 04 52 received (the new firmware started)
+    bool endReceived = false; // the end sequence of the current session arrived
+    int checksum = 0;         // the loader's own checksum of the current session
+    QByteArray strayBytes;    // bytes that fit no step of the dialogue (discarded)
 
     SimLoaderFamily();
 

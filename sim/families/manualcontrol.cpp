@@ -1,8 +1,8 @@
 // Manual control: a small physical model so that pump and valves move the live values.
 #include "manualcontrol.h"
 
-#include "adjustment.h"
 #include "../simdevice.h"
+#include "adjustment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,10 +95,10 @@ bool SimManualControlFamily::handle(SimDevice &dev, const QStringList &fields, Q
     if (code == QLatin1String("GMF") || code == QLatin1String("GMG")) {
         const bool fine = code == QLatin1String("GMG");
         const double scale = fine ? 10000.0 : 1000.0;
-        answer = Join({fine ? QStringLiteral("TMG") : QStringLiteral("TMF"), QString::number(std::lround(flow[0] * scale)),
-                       QString::number(std::lround(flow[1] * scale)), QString::number(nominal[0]),
-                       QString::number(nominal[1]), QStringLiteral("0"), QStringLiteral("0"),
-                       QString::number(flowUnit[0]), QString::number(flowUnit[1])});
+        answer = Join({fine ? QStringLiteral("TMG") : QStringLiteral("TMF"),
+                       QString::number(std::lround(flow[0] * scale)), QString::number(std::lround(flow[1] * scale)),
+                       QString::number(nominal[0]), QString::number(nominal[1]), QStringLiteral("0"),
+                       QStringLiteral("0"), QString::number(flowUnit[0]), QString::number(flowUnit[1])});
         return true;
     }
     if (code == QLatin1String("GMS") || code == QLatin1String("SMS")) {

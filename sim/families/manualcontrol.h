@@ -19,14 +19,14 @@ public:
     void tick(SimDevice &dev, int elapsedMs) override;
     void reset() override;
 
-    int pumpSet = 0;            // increments, 0 … 245
-    int valveTarget[2] = {};    // raw positions asked for by SMS
-    double valvePos[2] = {};    // where the valves are now
-    double reservoirBar = 0;    // pressure of the reservoir
-    double flow[2] = {};        // actual flow in NL/min
+    int pumpSet = 0;             // increments, 0 … 245
+    int valveTarget[2] = {};     // raw positions asked for by SMS
+    double valvePos[2] = {};     // where the valves are now
+    double reservoirBar = 0;     // pressure of the reservoir
+    double flow[2] = {};         // actual flow in NL/min
     int nominal[2] = {100, 150}; // nominal flow × 100
-    int flowUnit[2] = {};       // unit flags
-    int sensor[2] = {};         // flow sensor readings in increments
+    int flowUnit[2] = {};        // unit flags
+    int sensor[2] = {};          // flow sensor readings in increments
 
-    int reservoirRaw() const;   // the reading as the device reports it
+    int reservoirRaw() const; // the reading as the device reports it
 };

@@ -28,8 +28,7 @@ bool SendsSetTime(const QString &firmware)
 
 } // namespace
 
-SimRecordsFamily::SimRecordsFamily()
-    : FPersonal{QStringLiteral("Labor Nord"), QStringLiteral("Messtechnik")}
+SimRecordsFamily::SimRecordsFamily() : FPersonal{QStringLiteral("Labor Nord"), QStringLiteral("Messtechnik")}
 {
     loadDemoRecords(false);
 }
@@ -46,12 +45,12 @@ QString SimRecordsFamily::headerAnswer(const SimRecord *rec) const
 QString SimRecordsFamily::channelAnswer(const SimRecord *rec, int channel, bool withSetTime) const
 {
     if (!rec)
-        return Join({QStringLiteral("TDR"), N(0), N(channel), N(0), N(0), N(0), N(0), N(0), QString(), QString(),
-                     N(0), N(0)});
+        return Join(
+            {QStringLiteral("TDR"), N(0), N(channel), N(0), N(0), N(0), N(0), N(0), QString(), QString(), N(0), N(0)});
     const SimRecordChannel &c = rec->channel[channel];
-    QStringList f{QStringLiteral("TDR"), N(rec->number), N(channel), N(c.state), N(c.error), N(c.setVolumeTenths),
-                  N(c.setFlowHundredths), N(c.flowFlag), c.startDate, c.startTime, N(c.volumeHundredths),
-                  N(c.sampleTimeSeconds)};
+    QStringList f{QStringLiteral("TDR"), N(rec->number),         N(channel),    N(c.state),  N(c.error),
+                  N(c.setVolumeTenths),  N(c.setFlowHundredths), N(c.flowFlag), c.startDate, c.startTime,
+                  N(c.volumeHundredths), N(c.sampleTimeSeconds)};
     if (withSetTime)
         f << N(c.setTimeMinutes);
     return Join(f);
@@ -150,9 +149,9 @@ QList<SimRecord> SimRecordsFamily::MakeRecords(int n, int firstNumber, bool clim
         r.number = firstNumber + i;
         r.setFlags = (i % 3 == 0 ? 0 : 2) | (i % 2 == 0 ? 8 : 0); // NL or l; flow monitoring on every other run
         r.climateState = climate ? (1 | 8 | 16) : 0;
-        r.temperatureRaw = 2882 + (i * 7) % 120;    // 15.0 .. 27.0 °C
-        r.humidityRaw = 350 + (i * 37) % 300;       // 35 .. 65 %
-        r.pressureRaw = 9950 + (i * 13) % 300;      // 995 .. 1025 mbar
+        r.temperatureRaw = 2882 + (i * 7) % 120; // 15.0 .. 27.0 °C
+        r.humidityRaw = 350 + (i * 37) % 300;    // 35 .. 65 %
+        r.pressureRaw = 9950 + (i * 13) % 300;   // 995 .. 1025 mbar
         r.logCount = 10 + (i * 17) % 90;
         r.logStartAddress = logAddress;
         logAddress = (logAddress + r.logCount) % 1792;
@@ -164,10 +163,12 @@ QList<SimRecord> SimRecordsFamily::MakeRecords(int n, int firstNumber, bool clim
             c.state = 5;
             c.flowFlag = 1;
             c.startDate = day.toString(QStringLiteral("dd.MM.yyyy"));
-            c.startTime = QStringLiteral("%1:%2:00").arg(7 + i % 9, 2, 10, QLatin1Char('0')).arg((i * 13 + k * 5) % 60, 2, 10, QLatin1Char('0'));
+            c.startTime = QStringLiteral("%1:%2:00")
+                              .arg(7 + i % 9, 2, 10, QLatin1Char('0'))
+                              .arg((i * 13 + k * 5) % 60, 2, 10, QLatin1Char('0'));
             c.setFlowHundredths = flow;
             c.sampleTimeSeconds = seconds;
-            c.volumeHundredths = flow * seconds / 60;          // the set flow over the sampling time
+            c.volumeHundredths = flow * seconds / 60; // the set flow over the sampling time
             c.setVolumeTenths = c.volumeHundredths / 10;
             c.setTimeMinutes = seconds / 60;
         }
@@ -180,26 +181,26 @@ void SimRecordsFamily::loadDemoRecords(bool climate)
 {
     QList<SimRecord> recs = MakeRecords(20, 101, climate);
     // A few runs that did not go to plan, so that every colour of the list shows up.
-    recs[3].channel[1].state = 7;                        // operator abort on channel 2
+    recs[3].channel[1].state = 7; // operator abort on channel 2
     recs[3].channel[1].sampleTimeSeconds /= 3;
     recs[3].channel[1].volumeHundredths /= 3;
-    recs[6].alarm = 1;                                   // battery ran empty
+    recs[6].alarm = 1; // battery ran empty
     recs[6].channel[0].state = 6;
     recs[6].channel[1].state = 6;
-    recs[9].setFlags |= 8;                               // flow above maximum under monitoring
+    recs[9].setFlags |= 8; // flow above maximum under monitoring
     recs[9].channel[0].flowFlag = 4;
-    recs[11].channel[1].error = 2;                       // flow sensor fault
+    recs[11].channel[1].error = 2; // flow sensor fault
     recs[11].channel[1].state = 6;
-    recs[14].setFlags |= 8 | 16;                         // interval mode on channel 1
+    recs[14].setFlags |= 8 | 16; // interval mode on channel 1
     recs[14].channel[0].setTimeMinutes = 240;
     recs[16].setFlags |= 8;
-    recs[16].channel[1].flowFlag = 2;                    // below minimum
-    recs[17].channel[1].state = 1;                       // channel 2 not used
+    recs[16].channel[1].flowFlag = 2; // below minimum
+    recs[17].channel[1].state = 1;    // channel 2 not used
     recs[17].channel[1].sampleTimeSeconds = 0;
     recs[17].channel[1].volumeHundredths = 0;
     recs[17].channel[1].startDate.clear();
     recs[17].channel[1].startTime.clear();
-    recs[19].setFlags = 1 | 8;                           // standard litres
+    recs[19].setFlags = 1 | 8; // standard litres
     std::lock_guard<std::mutex> lk(FLock);
     FRecords = recs;
 }

@@ -15,28 +15,28 @@
 
 struct SimRecordChannel
 {
-    int state = 5;              // 0..8, 5 successful
-    int error = 0;              // bit 0 adjustment data, bit 1 flow sensor fault
-    int flowFlag = 1;           // bit 0 within tolerance, bit 1 below minimum, bit 2 above maximum
+    int state = 5;    // 0..8, 5 successful
+    int error = 0;    // bit 0 adjustment data, bit 1 flow sensor fault
+    int flowFlag = 1; // bit 0 within tolerance, bit 1 below minimum, bit 2 above maximum
     QString startDate = QStringLiteral("01.01.2024");
     QString startTime = QStringLiteral("08:00:00");
-    int setVolumeTenths = 0;    // set volume x 10
+    int setVolumeTenths = 0;     // set volume x 10
     int setFlowHundredths = 200; // set flow x 100
-    int volumeHundredths = 0;   // sampled volume x 100
+    int volumeHundredths = 0;    // sampled volume x 100
     int sampleTimeSeconds = 0;
-    int setTimeMinutes = 0;     // sent from firmware 2.1 on
+    int setTimeMinutes = 0; // sent from firmware 2.1 on
 };
 
 struct SimRecord
 {
-    int number = 1;             // running record number
-    int status = 0;             // below 128 valid; 128 and above: damaged
-    int alarm = 0;              // bit 0 battery empty, bit 1 pump fault
-    int setFlags = 2;           // bits 0-1 volume unit, bit 3 flow monitoring, bits 4/5 interval mode
-    int climateState = 0;       // bit 0 package, bit 3 temperature and humidity valid, bit 4 pressure valid
-    int temperatureRaw = 2932;  // tenths of kelvin
-    int humidityRaw = 450;      // tenths of %
-    int pressureRaw = 10130;    // tenths of mbar
+    int number = 1;            // running record number
+    int status = 0;            // below 128 valid; 128 and above: damaged
+    int alarm = 0;             // bit 0 battery empty, bit 1 pump fault
+    int setFlags = 2;          // bits 0-1 volume unit, bit 3 flow monitoring, bits 4/5 interval mode
+    int climateState = 0;      // bit 0 package, bit 3 temperature and humidity valid, bit 4 pressure valid
+    int temperatureRaw = 2932; // tenths of kelvin
+    int humidityRaw = 450;     // tenths of %
+    int pressureRaw = 10130;   // tenths of mbar
     int logStartAddress = 0;
     int logCount = 0;
     SimRecordChannel channel[2];

@@ -68,9 +68,8 @@ QString SimSampleLogFamily::entryAnswer(const QList<SimLogRun> &runs, int addres
             const double flow = run.flow[ch] * (1.0 + run.wobble * std::sin(0.7 * k + ch));
             f << QString::number(qRound64(flow * scale));
         }
-        f << QString::number(run.flowFlag[0]) << QString::number(run.flowFlag[1])
-          << QString::number(run.temperatureRaw) << QString::number(run.humidityRaw)
-          << QString::number(run.pressureRaw);
+        f << QString::number(run.flowFlag[0]) << QString::number(run.flowFlag[1]) << QString::number(run.temperatureRaw)
+          << QString::number(run.humidityRaw) << QString::number(run.pressureRaw);
         return f.join(QLatin1Char(';')) + QLatin1Char(';');
     }
     // An address no sampling has written yet.

@@ -24,12 +24,12 @@ struct SimLogRun
     int count = 0;
     QDateTime start = QDateTime(QDate(2024, 1, 8), QTime(8, 0, 0));
     int intervalSeconds = 60;
-    double flow[2] = {2.0, 1.0};  // per minute; 0 for a channel that did not run
-    int flowFlag[2] = {1, 1};      // flow-check bits
-    double wobble = 0.0;           // relative variation of the flow from entry to entry
-    int temperatureRaw = 2932;     // tenths of kelvin; 0 = no climate values recorded
-    int humidityRaw = 450;         // tenths of %
-    int pressureRaw = 10130;       // tenths of mbar
+    double flow[2] = {2.0, 1.0}; // per minute; 0 for a channel that did not run
+    int flowFlag[2] = {1, 1};    // flow-check bits
+    double wobble = 0.0;         // relative variation of the flow from entry to entry
+    int temperatureRaw = 2932;   // tenths of kelvin; 0 = no climate values recorded
+    int humidityRaw = 450;       // tenths of %
+    int pressureRaw = 10130;     // tenths of mbar
 };
 
 class SimSampleLogFamily : public SimFamily
@@ -40,7 +40,7 @@ public:
 
     // --- model, for tests and the demo ---
     void setRuns(const QList<SimLogRun> &runs);
-    void clearRuns();           // back to the runs of the records family
+    void clearRuns(); // back to the runs of the records family
     QList<SimLogRun> runs() const;
     // An empty memory: no runs of its own and none taken from the records.
     void setEmpty();

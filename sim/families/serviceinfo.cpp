@@ -43,14 +43,15 @@ public:
 
     void reset() override
     {
-        tests = {{QStringLiteral("02.11.2026"), QStringLiteral("08:15"), 1, QStringLiteral("118"), QStringLiteral("905")},
-                 {QStringLiteral("02.11.2026"), QStringLiteral("08:16"), 1, QStringLiteral("121"), QStringLiteral("899")},
-                 {QStringLiteral("02.11.2026"), QStringLiteral("08:20"), 0, QStringLiteral("37"), QStringLiteral("12")},
-                 {QStringLiteral("03.11.2026"), QStringLiteral("14:02"), 1, QStringLiteral("3"), QStringLiteral("912")}};
+        tests = {
+            {QStringLiteral("02.11.2026"), QStringLiteral("08:15"), 1, QStringLiteral("118"), QStringLiteral("905")},
+            {QStringLiteral("02.11.2026"), QStringLiteral("08:16"), 1, QStringLiteral("121"), QStringLiteral("899")},
+            {QStringLiteral("02.11.2026"), QStringLiteral("08:20"), 0, QStringLiteral("37"), QStringLiteral("12")},
+            {QStringLiteral("03.11.2026"), QStringLiteral("14:02"), 1, QStringLiteral("3"), QStringLiteral("912")}};
         entries.clear();
         // A mixed history with events of the device and of both channels, and an empty slot.
-        const int events[][3] = {{3, 256, 1}, {0, 2, 1}, {0, 2, 0}, {3, 0, 1}, {3, 0, 0}, {1, 4, 1},
-                                 {3, 77, 1}, {1, 256, 1}, {1, 256, 0}, {3, 1, 1}};
+        const int events[][3] = {{3, 256, 1}, {0, 2, 1},  {0, 2, 0},   {3, 0, 1},   {3, 0, 0},
+                                 {1, 4, 1},   {3, 77, 1}, {1, 256, 1}, {1, 256, 0}, {3, 1, 1}};
         for (int i = 0; i < 140; ++i) {
             const auto &e = events[i % 10];
             if (i == 6) {
@@ -59,7 +60,9 @@ public:
             }
             const int day = 1 + i % 28;
             entries.append({i, QStringLiteral("%1.10.2026").arg(day, 2, 10, QLatin1Char('0')),
-                            QStringLiteral("%1:%2:00").arg(8 + i % 10, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("%1:%2:00")
+                                .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+                                .arg(i % 60, 2, 10, QLatin1Char('0')),
                             0x10 * (i % 16) + e[2], e[1], e[0], e[2], 3600 * i + 725});
         }
     }
@@ -73,7 +76,8 @@ public:
             if (!ok || t < 0 || t > 3)
                 return true;
             const TestResult &r = tests.at(t);
-            answer = Join({QStringLiteral("TIT"), QString::number(t), r.date, r.time, QString::number(r.result), r.value1, r.value2});
+            answer = Join({QStringLiteral("TIT"), QString::number(t), r.date, r.time, QString::number(r.result),
+                           r.value1, r.value2});
             return true;
         }
         if (code == QLatin1String("GII")) {
@@ -86,7 +90,8 @@ public:
                 return true;
             if (n >= entries.size()) {
                 answer = Join({QStringLiteral("TIF"), QString::number(n), QStringLiteral("65535"), QString(), QString(),
-                               QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+                               QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                               QStringLiteral("0")});
                 return true;
             }
             const Entry &e = entries.at(n);
@@ -97,7 +102,7 @@ public:
         }
         if (code == QLatin1String("SHD")) {
             const bool confirmed = fields.value(1).toInt() == ClearConfirm1 && fields.value(2).toInt() == ClearConfirm2
-                                && fields.size() == 3;
+                                   && fields.size() == 3;
             if (confirmed) {
                 // What remains is the record of the erase itself.
                 entries.clear();

@@ -1,8 +1,8 @@
 // A sticking valve drive: whatever SMS asks, the drive stays where it stuck.
 #include "valvetest.h"
 
-#include "manualcontrol.h"
 #include "../simdevice.h"
+#include "manualcontrol.h"
 
 void SimValveTestFamily::reset()
 {

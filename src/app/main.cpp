@@ -59,9 +59,10 @@ int main(int argc, char *argv[])
             return 2;
         }
         if (!sim->start()) {
-            QMessageBox::critical(nullptr, QStringLiteral("Sorvex"),
-                                  QCoreApplication::translate("main", "Das simulierte Gerät kann nicht gestartet werden:\n%1")
-                                      .arg(sim->lastError()));
+            QMessageBox::critical(
+                nullptr, QStringLiteral("Sorvex"),
+                QCoreApplication::translate("main", "Das simulierte Gerät kann nicht gestartet werden:\n%1")
+                    .arg(sim->lastError()));
             return 1;
         }
     }

@@ -96,7 +96,8 @@ void TUiScript::runStep(const QString &step)
             const Qt::WindowType type = w->windowType();
             if (w == FMainWindow || !w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
                 continue;
-            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            const QString name =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
             const QString other = stem + QLatin1Char('-') + name + QStringLiteral(".png");
             if (!w->grab().save(other, "PNG"))
                 Say(QStringLiteral("cannot save %1").arg(other));

@@ -9,7 +9,8 @@ namespace {
 
 QString rangeReason(const QString &name, const QString &minimum, const QString &maximum)
 {
-    return QCoreApplication::translate("DeviceCommand", "%1: Wert muss zwischen %2 und %3 liegen").arg(name, minimum, maximum);
+    return QCoreApplication::translate("DeviceCommand", "%1: Wert muss zwischen %2 und %3 liegen")
+        .arg(name, minimum, maximum);
 }
 
 } // namespace
@@ -24,7 +25,9 @@ QString CheckCommandCharacters(const QString &name, const QString &text)
         if (u < 0x20 || (u >= 0x7F && u < 0xA0))
             return QCoreApplication::translate("DeviceCommand", "%1: Steuerzeichen sind nicht erlaubt").arg(name);
         if (u > 0xFF)
-            return QCoreApplication::translate("DeviceCommand", "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen").arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
+            return QCoreApplication::translate("DeviceCommand",
+                                               "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen")
+                .arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
     }
     return QString();
 }
@@ -41,8 +44,7 @@ QString CheckQueuedCommand(const QString &commandText)
     return CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), commandText);
 }
 
-DeviceCommand::DeviceCommand(const QString &code)
-    : FText(code)
+DeviceCommand::DeviceCommand(const QString &code) : FText(code)
 {
     const QString reason = CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), code);
     if (!reason.isEmpty())
@@ -65,7 +67,8 @@ DeviceCommand &DeviceCommand::text(const QString &name, const QString &value, in
     if (reason.isEmpty() && value.contains(QLatin1Char(';')))
         reason = QCoreApplication::translate("DeviceCommand", "%1: das Trennzeichen \";\" ist nicht erlaubt").arg(name);
     if (reason.isEmpty() && maxLength >= 0 && value.size() > maxLength)
-        reason = QCoreApplication::translate("DeviceCommand", "%1: höchstens %2 Zeichen").arg(name, QString::number(maxLength));
+        reason = QCoreApplication::translate("DeviceCommand", "%1: höchstens %2 Zeichen")
+                     .arg(name, QString::number(maxLength));
     if (!reason.isEmpty()) {
         refuse(reason);
         return *this;

@@ -9,8 +9,8 @@
 #include <exception>
 #include <typeinfo>
 #if defined(__GNUG__)
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #endif
 
 namespace {
@@ -107,7 +107,9 @@ bool TAutoResetEvent::waitUntil(std::chrono::steady_clock::time_point deadline, 
 
 void TAutoResetEvent::wakeAll()
 {
-    { std::lock_guard<std::mutex> lk(FMutex); }
+    {
+        std::lock_guard<std::mutex> lk(FMutex);
+    }
     FCond.notify_all();
 }
 
@@ -138,21 +140,24 @@ bool TDeviceCommThread::runOnMain(const std::function<void()> &step)
     auto task = std::make_shared<HandoffTask>();
     task->step = step;
     auto handoff = FHandoff;
-    QMetaObject::invokeMethod(FMainContext.get(), [task, handoff] {
-        int expected = HandoffTask::Pending;
-        if (!task->state.compare_exchange_strong(expected, HandoffTask::Running))
-            return;
-        try {
-            task->step();
-        } catch (...) {
-            task->error = std::current_exception();
-        }
-        {
-            std::lock_guard<std::mutex> lk(handoff->mutex);
-            task->state.store(HandoffTask::Done);
-        }
-        handoff->cond.notify_all();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        FMainContext.get(),
+        [task, handoff] {
+            int expected = HandoffTask::Pending;
+            if (!task->state.compare_exchange_strong(expected, HandoffTask::Running))
+                return;
+            try {
+                task->step();
+            } catch (...) {
+                task->error = std::current_exception();
+            }
+            {
+                std::lock_guard<std::mutex> lk(handoff->mutex);
+                task->state.store(HandoffTask::Done);
+            }
+            handoff->cond.notify_all();
+        },
+        Qt::QueuedConnection);
 
     std::unique_lock<std::mutex> lk(FHandoff->mutex);
     FHandoff->cond.wait(lk, [&] { return task->state.load() == HandoffTask::Done || FStop.load(); });
@@ -173,10 +178,10 @@ bool TDeviceCommThread::runOnMain(const std::function<void()> &step)
 
 TDeviceCommThread::TDeviceCommThread(TDeviceCommFinishedOrderCallback finishedOrder,
                                      TDeviceCommDebugMsgCallback debugMsg)
-    : FFinishedOrderCB(std::move(finishedOrder))
-    , FDebugMsgCB(std::move(debugMsg))
-    , FMainContext(new QObject)
-    , FHandoff(std::make_shared<Handoff>())
+    : FFinishedOrderCB(std::move(finishedOrder)),
+      FDebugMsgCB(std::move(debugMsg)),
+      FMainContext(new QObject),
+      FHandoff(std::make_shared<Handoff>())
 {
     qRegisterMetaType<TOrder>("TOrder");
 }
@@ -208,7 +213,9 @@ void TDeviceCommThread::stop()
     FStop.store(true);
     FOrderEvent.wakeAll();
     FDataEvent.wakeAll();
-    { std::lock_guard<std::mutex> lk(FHandoff->mutex); }
+    {
+        std::lock_guard<std::mutex> lk(FHandoff->mutex);
+    }
     FHandoff->cond.notify_all();
     FThread.join();
 }
@@ -267,7 +274,8 @@ void TDeviceCommThread::deliverMessage(const QByteArray &line)
             Log(QStringLiteral("ERROR"), QByteArrayLiteral("Checksum is not numeric: ") + check.Digits);
         else
             Log(QStringLiteral("ERROR"),
-                QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", check.Received, check.Computed).toLatin1());
+                QString::asprintf("Checksum Mismatch! Expected: %d - Got: %d", check.Received, check.Computed)
+                    .toLatin1());
     }
     if (FDebugMsgCB)
         runOnMain([&] { FDebugMsgCB(message); });

@@ -36,15 +36,15 @@ struct TOrder
 {
     qint32 Status = 0;
     qint32 Sender = 0;
-    qint32 TXAdr = 0;     // unused
+    qint32 TXAdr = 0; // unused
     qint32 TXTag = 0;
-    qint32 TXStat = 0;    // unused
-    QByteArray TXData;    // the complete command line, checksum and CR LF included
-    qint32 RXAdr = 0;     // unused
-    double RTCount = 0;   // unused
-    QByteArray RXData;    // the accepted answer without its checksum digits (ends with ";")
-    qint32 TXIndex = 0;   // unused
-    qint32 TXCount = 0;   // successful writes (0, 1 or 2)
+    qint32 TXStat = 0;  // unused
+    QByteArray TXData;  // the complete command line, checksum and CR LF included
+    qint32 RXAdr = 0;   // unused
+    double RTCount = 0; // unused
+    QByteArray RXData;  // the accepted answer without its checksum digits (ends with ";")
+    qint32 TXIndex = 0; // unused
+    qint32 TXCount = 0; // successful writes (0, 1 or 2)
 };
 Q_DECLARE_METATYPE(TOrder)
 
@@ -99,8 +99,7 @@ public:
 
     // Construct on the main thread: callbacks, port access and log entries are run on the thread
     // that constructed the worker, while the worker waits.
-    TDeviceCommThread(TDeviceCommFinishedOrderCallback finishedOrder,
-                      TDeviceCommDebugMsgCallback debugMsg);
+    TDeviceCommThread(TDeviceCommFinishedOrderCallback finishedOrder, TDeviceCommDebugMsgCallback debugMsg);
     ~TDeviceCommThread(); // stops and joins the worker; an order in progress is not reported
 
     TDeviceCommThread(const TDeviceCommThread &) = delete;

@@ -1,9 +1,7 @@
 #include "operation.h"
 
-TOperation::TOperation(QObject *parent)
-    : QObject(parent)
-{
-}
+TOperation::TOperation(QObject *parent) : QObject(parent)
+{}
 
 TOperation::~TOperation() = default;
 
@@ -39,9 +37,11 @@ bool TOperation::RXData(int, int, const QString &)
     return false;
 }
 
-void TOperation::SetOnline(bool) {}
+void TOperation::SetOnline(bool)
+{}
 
-void TOperation::Tick(qint64) {}
+void TOperation::Tick(qint64)
+{}
 
 void TOperation::setRunning()
 {

@@ -36,10 +36,7 @@ bool IsPumpAdapter(const TComPortList &port)
     return port.PBeschr.contains(QLatin1String("CP210"), Qt::CaseInsensitive);
 }
 
-TfRS232::TfRS232(QObject *parent)
-    : QObject(parent)
-    , FPort(new QSerialPort(this))
-    , FQuietTimer(new QTimer(this))
+TfRS232::TfRS232(QObject *parent) : QObject(parent), FPort(new QSerialPort(this)), FQuietTimer(new QTimer(this))
 {
     // Initial line parameters; the program always sets its own before opening.
     FPort->setPortName(QStringLiteral("COM1"));
@@ -53,8 +50,7 @@ TfRS232::TfRS232(QObject *parent)
     FQuietTimer->setInterval(QuietTimeoutMs);
     connect(FQuietTimer, &QTimer::timeout, this, &TfRS232::onQuietTimeout);
     connect(FPort, &QSerialPort::readyRead, this, &TfRS232::onReadyRead);
-    connect(FPort, &QSerialPort::errorOccurred, this,
-            [this](QSerialPort::SerialPortError e) { onPortError(int(e)); });
+    connect(FPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { onPortError(int(e)); });
     FPortSource = &TfRS232::SystemSerialPorts;
 }
 
@@ -84,9 +80,7 @@ bool TfRS232::SetPortParameters(int baudRate, QChar parity, int dataBits, int st
     case 'E': p = QSerialPort::EvenParity; break;
     case 'N': p = QSerialPort::NoParity; break;
     case 'O': p = QSerialPort::OddParity; break;
-    default:
-        FLastError = tr("COM-Port: Parität %1 wird nicht unterstützt").arg(parity);
-        return false;
+    default: FLastError = tr("COM-Port: Parität %1 wird nicht unterstützt").arg(parity); return false;
     }
     if (!FPort->setParity(p)) {
         FLastError = FPort->errorString();
@@ -140,7 +134,8 @@ bool TfRS232::OpenPort(const QString &name)
 #ifdef Q_OS_LINUX
                 FLastError = tr("COM-Port %1: Zugriff verweigert (%2). Der Benutzer muss Mitglied der "
                                 "Gruppe \"dialout\" sein (sudo usermod -aG dialout $USER, danach neu "
-                                "anmelden).").arg(trimmed, FPort->errorString());
+                                "anmelden).")
+                                 .arg(trimmed, FPort->errorString());
 #else
                 FLastError = tr("COM-Port %1: Zugriff verweigert (%2)").arg(trimmed, FPort->errorString());
 #endif
@@ -182,8 +177,7 @@ bool TfRS232::SendRaw(const QByteArray &data)
     FPort->flush();
     bool ok = written > 0;
     const auto err = FPort->error();
-    if (err == QSerialPort::WriteError || err == QSerialPort::ResourceError
-        || err == QSerialPort::NotOpenError)
+    if (err == QSerialPort::WriteError || err == QSerialPort::ResourceError || err == QSerialPort::NotOpenError)
         ok = false;
     if (!ok) {
         FLastError = FPort->errorString();

@@ -19,9 +19,9 @@ class QTimer;
 // One serial port of the system.
 struct TComPortList
 {
-    int PNr = 0;          // the number at the end of the port name (COM5 -> 5, ttyUSB0 -> 0), -1 if none
-    QString Port;         // the port name as the system names it (COM5, ttyUSB0)
-    QString PBeschr;      // the device's description (for a USB adapter its product name)
+    int PNr = 0;     // the number at the end of the port name (COM5 -> 5, ttyUSB0 -> 0), -1 if none
+    QString Port;    // the port name as the system names it (COM5, ttyUSB0)
+    QString PBeschr; // the device's description (for a USB adapter its product name)
     QString Manufacturer;
     QString SystemLocation; // full path of the device (/dev/ttyUSB0, \\.\COM5)
     bool HasVendorId = false;
@@ -45,9 +45,9 @@ public:
     // Source of the system's ports for ListSerialPorts (tests replace it).
     using PortSource = std::function<QList<TComPortList>()>;
 
-    static constexpr int QuietTimeoutMs = 50;  // a fragment of 1..4 chars is dropped after this much silence
-    static constexpr int MaxLineLength = 96;   // longer lines are dropped
-    static constexpr int MinLineLength = 5;    // CR/LF ends a line only from this many characters on
+    static constexpr int QuietTimeoutMs = 50; // a fragment of 1..4 chars is dropped after this much silence
+    static constexpr int MaxLineLength = 96;  // longer lines are dropped
+    static constexpr int MinLineLength = 5;   // CR/LF ends a line only from this many characters on
 
     explicit TfRS232(QObject *parent = nullptr);
     ~TfRS232() override;

@@ -37,9 +37,9 @@ void BuildProgramSettings(TSettings &s)
     // General
     TGroupNode *general = s.AddTreeNode(nullptr, QStringLiteral("General"), QStringList{"Allgemein", "General"});
     // No COM names on this system: the port search finds the pump's adapter.
-    TComPortNode *com = s.AddComPortNode(general, QStringLiteral("Com"),
-                                         QStringList{"Serielle Schnittstelle", "Serial port"}, QStringLiteral("Auto"),
-                                         QStringLiteral("19200"), false, 250, 150, false);
+    TComPortNode *com =
+        s.AddComPortNode(general, QStringLiteral("Com"), QStringList{"Serielle Schnittstelle", "Serial port"},
+                         QStringLiteral("Auto"), QStringLiteral("19200"), false, 250, 150, false);
     com->SetLogMirror(&s.TrafficLogFlag());
     s.AddBooleanNode(general, QStringLiteral("ConfirmExit"),
                      QStringList{"Nachfrage bei Programmende", "Confirm program exit"}, true);
@@ -55,11 +55,11 @@ void BuildProgramSettings(TSettings &s)
     s.AddDirSelNode(paths, QStringLiteral("Log"),
                     QStringList{"Ablagepfad für Logdateien", "Output directory for log files"}, QString(), true);
     s.AddDirSelNode(paths, QStringLiteral("Config"),
-                    QStringList{"Ablagpfad für Konfigurationsdateien", "Output directory for config files"},
-                    QString(), true);
+                    QStringList{"Ablagpfad für Konfigurationsdateien", "Output directory for config files"}, QString(),
+                    true);
     s.AddDirSelNode(paths, QStringLiteral("AdjustLog"),
-                    QStringList{"Ablagpfad für Justage-Protokolle", "Output directory for adjustment logs"},
-                    QString(), true);
+                    QStringList{"Ablagpfad für Justage-Protokolle", "Output directory for adjustment logs"}, QString(),
+                    true);
     s.AddFileSelNode(paths, QStringLiteral("Firmware"),
                      QStringList{"Datei für Firmwareupgrade", "File for firmware upgrade"},
                      QStringList{"HEX-Dateien (*.hex)|*.HEX", "HEX-Files (*.hex)|*.HEX"}, QString(), QString(), true);
@@ -73,8 +73,8 @@ void BuildProgramSettings(TSettings &s)
     s.AddDirSelNode(sampling, QStringLiteral("Output"), QStringList{"Ablagepfad", "Output directory"}, QString(),
                     false);
     s.AddFileSelNode(sampling, QStringLiteral("SamplingTpl"),
-                     QStringList{"EXCEL-Vorlage für Probenahmedaten", "EXCEL template for sampling data"},
-                     excelFilters, QString(), QString(), true);
+                     QStringList{"EXCEL-Vorlage für Probenahmedaten", "EXCEL template for sampling data"}, excelFilters,
+                     QString(), QString(), true);
     s.AddFileSelNode(sampling, QStringLiteral("LogTpl"),
                      QStringList{"EXCEL-Vorlage für Probenahmeverlauf (Logdaten)",
                                  "EXCEL template for detailed sampling data (log data)"},
@@ -214,14 +214,14 @@ QList<TMapEntry> BuildMigrationMap()
     const char *const newWin[] = {"Top", "Left", "Height", "Width", "Open"};
     for (int n = 0; n < ClientId::ClientCount; ++n)
         for (int k = 0; k < 5; ++k)
-            map.append({QStringLiteral("CLIENT_%1").arg(n), oldWin[k], QStringLiteral("settings/WinPos/Client_%1").arg(n),
-                        newWin[k]});
+            map.append({QStringLiteral("CLIENT_%1").arg(n), oldWin[k],
+                        QStringLiteral("settings/WinPos/Client_%1").arg(n), newWin[k]});
     const char *const oldMem[] = {"Target", "Address", "Write"};
     const char *const newMem[] = {"Target", "Address", "WriteVal"};
     for (int k = 0; k < 3; ++k)
         map.append({QStringLiteral("CLIENT_7"), oldMem[k], QStringLiteral("settings/MemoryMon"), newMem[k]});
-    const char *const oldTest[] = {"Datei",        "Zyklen",       "Pumpenstellwert", "LimitZuFlow",
-                                   "LimitAufFlow", "LimitBuffer",  "Asynchron",       "Warten"};
+    const char *const oldTest[] = {"Datei",        "Zyklen",      "Pumpenstellwert", "LimitZuFlow",
+                                   "LimitAufFlow", "LimitBuffer", "Asynchron",       "Warten"};
     const char *const newTest[] = {"File",          "Cycles",      "PumpSetValue", "FlowLimitClose",
                                    "FlowLimitOpen", "BufferLimit", "Async",        "WaitTime"};
     for (int k = 0; k < 8; ++k)

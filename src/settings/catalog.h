@@ -13,8 +13,8 @@
 void BuildProgramSettings(TSettings &settings);
 
 // Name of the settings file and of the older file that the migration takes over.
-QString SettingsFileBaseName();      // "Sorvex.ini"
-QString OldSettingsFileBaseName();   // "Sorvex-orig.ini"
+QString SettingsFileBaseName();    // "Sorvex.ini"
+QString OldSettingsFileBaseName(); // "Sorvex-orig.ini"
 
 // The folder of the settings file when the command line names none: the user's configuration
 // folder of the program (the installation folder is not writable for the user).

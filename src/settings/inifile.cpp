@@ -19,10 +19,9 @@ namespace {
 // Code points of the bytes 0x80 ... 0x9F in Windows-1252. The five bytes the code page leaves
 // undefined map to the C1 control of the same number, so that any byte survives a round trip.
 const char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 bool SameName(const QString &a, const QString &b)
@@ -114,8 +113,7 @@ QString TIniFile::decode(const QByteArray &bytes, Encoding &encoding)
 QByteArray TIniFile::encode(const QString &text, Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Encoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case Encoding::Utf16LE: {
         QStringEncoder enc(QStringConverter::Utf16LE);
         return QByteArray("\xFF\xFE") + QByteArray(enc.encode(text));
@@ -131,8 +129,7 @@ QByteArray TIniFile::encode(const QString &text, Encoding encoding)
         // a character the code page lacks: rather change the file to UTF-8 than lose it
         return text.toUtf8();
     }
-    case Encoding::Utf8:
-        break;
+    case Encoding::Utf8: break;
     }
     return text.toUtf8();
 }
@@ -314,7 +311,8 @@ void TIniFile::writeString(const QString &section, const QString &key, const QSt
         // keep a blank line between the last section and the new one
         if (!FSections.isEmpty()) {
             Section &last = FSections.last();
-            const bool endsBlank = !last.lines.isEmpty() && !last.lines.last().isEntry && IsBlank(last.lines.last().raw);
+            const bool endsBlank =
+                !last.lines.isEmpty() && !last.lines.last().isEntry && IsBlank(last.lines.last().raw);
             if (!endsBlank)
                 last.lines.append(Line());
         }
@@ -440,8 +438,7 @@ QString FloatToIniText(double value)
 
 bool IniTextToFloat(const QString &text, double &value)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString t = text.trimmed();
     if (t.compare(u"INF", Qt::CaseInsensitive) == 0 || t.compare(u"+INF", Qt::CaseInsensitive) == 0) {
         value = INFINITY;

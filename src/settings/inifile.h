@@ -77,8 +77,8 @@ public:
 private:
     struct Line
     {
-        QString raw;       // the line as read (for lines nobody changed)
-        QString key;       // for key lines
+        QString raw; // the line as read (for lines nobody changed)
+        QString key; // for key lines
         QString value;
         bool isEntry = false;
         bool changed = false;
@@ -86,7 +86,7 @@ private:
     struct Section
     {
         QString name;
-        QString header;    // the header line as read; empty for the lines before the first header
+        QString header; // the header line as read; empty for the lines before the first header
         bool isPreamble = false;
         QList<Line> lines;
     };

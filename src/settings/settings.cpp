@@ -190,8 +190,8 @@ TFloatNode *TSettings::AddFloatNode(TGroupNode *parent, const QString &identifie
     return Attach(parent, new TFloatNode(identifier, captions, deflt, decimals, minVal, maxVal));
 }
 
-TFloatNode *TSettings::AddFloatNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                    double deflt, int decimals, double minVal, double maxVal)
+TFloatNode *TSettings::AddFloatNode(TGroupNode *parent, const QString &identifier, const QString &caption, double deflt,
+                                    int decimals, double minVal, double maxVal)
 {
     return AddFloatNode(parent, identifier, QStringList{caption}, deflt, decimals, minVal, maxVal);
 }
@@ -219,14 +219,13 @@ TFloatTableNode *TSettings::AddFloatTableNode(TGroupNode *parent, const QString 
 
 TFloatTableNode *TSettings::AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QString &caption,
                                               int cols, int rows, const QStringList &colCaps,
-                                              const QList<TFloatArr> &defaults, int decimals,
-                                              const TFloatArr &minVals, const TFloatArr &maxVals)
+                                              const QList<TFloatArr> &defaults, int decimals, const TFloatArr &minVals,
+                                              const TFloatArr &maxVals)
 {
     TStringArrArr caps;
     if (!colCaps.isEmpty()) {
         if (colCaps.size() != cols)
-            throw TSettingsError(
-                QCoreApplication::translate("TSettings", "Ungültige Anzahl an Elementen"));
+            throw TSettingsError(QCoreApplication::translate("TSettings", "Ungültige Anzahl an Elementen"));
         caps << colCaps;
     }
     return AddFloatTableNode(parent, identifier, QStringList{caption}, cols, rows, caps, defaults, decimals, minVals,
@@ -243,9 +242,9 @@ QList<TFloatArr> ListDefaults(int cnt, const TFloatArr &defaults)
 }
 } // namespace
 
-TFloatTableNode *TSettings::AddFloatListNode(TGroupNode *parent, const QString &identifier,
-                                             const QStringList &captions, int cnt, const TFloatArr &defaults,
-                                             int decimals, double minVal, double maxVal)
+TFloatTableNode *TSettings::AddFloatListNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                             int cnt, const TFloatArr &defaults, int decimals, double minVal,
+                                             double maxVal)
 {
     return AddFloatTableNode(parent, identifier, captions, cnt, 1, TStringArrArr(), ListDefaults(cnt, defaults),
                              decimals, TFloatArr(cnt, minVal), TFloatArr(cnt, maxVal));
@@ -281,15 +280,14 @@ TFileSelectionNode *TSettings::AddFileSelNode(TGroupNode *parent, const QString 
 }
 
 TFileSelectionNode *TSettings::AddFileSelNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                              const QString &filter, const QString &defaultExt,
-                                              const QString &deflt, bool allowEmpty)
+                                              const QString &filter, const QString &defaultExt, const QString &deflt,
+                                              bool allowEmpty)
 {
-    return AddFileSelNode(parent, identifier, QStringList{caption}, QStringList{filter}, defaultExt, deflt,
-                          allowEmpty);
+    return AddFileSelNode(parent, identifier, QStringList{caption}, QStringList{filter}, defaultExt, deflt, allowEmpty);
 }
 
-TDirSelectionNode *TSettings::AddDirSelNode(TGroupNode *parent, const QString &identifier,
-                                            const QStringList &captions, const QString &deflt, bool allowEmpty)
+TDirSelectionNode *TSettings::AddDirSelNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                            const QString &deflt, bool allowEmpty)
 {
     return Attach(parent, new TDirSelectionNode(identifier, captions, deflt, allowEmpty));
 }
@@ -324,9 +322,8 @@ TSpinNode *TSettings::AddSpinNode(TGroupNode *parent, const QString &identifier,
     return AddSpinNode(parent, identifier, QStringList{caption}, TStringArrArr{items}, deflt);
 }
 
-TLanguageNode *TSettings::AddLanguageNode(TGroupNode *parent, const QString &identifier,
-                                          const QStringList &captions, const QList<TSettingsLanguage> &langs,
-                                          int deflt)
+TLanguageNode *TSettings::AddLanguageNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
+                                          const QList<TSettingsLanguage> &langs, int deflt)
 {
     return Attach(parent, new TLanguageNode(identifier, captions, langs, deflt));
 }

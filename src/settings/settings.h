@@ -18,8 +18,7 @@ class TGroupNode;
 class TSettingsError : public std::runtime_error
 {
 public:
-    explicit TSettingsError(const QString &message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
+    explicit TSettingsError(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     const QString &message() const { return FMessage; }
 
 private:
@@ -87,18 +86,17 @@ public:
                                const QString &deflt, int maxLength);
     TStringNode *AddStringNode(TGroupNode *parent, const QString &identifier, const QString &caption,
                                const QString &deflt, int maxLength);
-    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
-                                 int deflt, int minVal, int maxVal);
-    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                 int deflt, int minVal, int maxVal);
-    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
-                             double deflt, int decimals, double minVal, double maxVal);
-    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                             double deflt, int decimals, double minVal, double maxVal);
+    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QStringList &captions, int deflt,
+                                 int minVal, int maxVal);
+    TIntegerNode *AddIntegerNode(TGroupNode *parent, const QString &identifier, const QString &caption, int deflt,
+                                 int minVal, int maxVal);
+    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QStringList &captions, double deflt,
+                             int decimals, double minVal, double maxVal);
+    TFloatNode *AddFloatNode(TGroupNode *parent, const QString &identifier, const QString &caption, double deflt,
+                             int decimals, double minVal, double maxVal);
     TBooleanNode *AddBooleanNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
                                  bool deflt);
-    TBooleanNode *AddBooleanNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                 bool deflt);
+    TBooleanNode *AddBooleanNode(TGroupNode *parent, const QString &identifier, const QString &caption, bool deflt);
     // defaults[column][row]; colCaps per language, one caption per column (may be empty).
     TFloatTableNode *AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
                                        int cols, int rows, const TStringArrArr &colCaps,
@@ -106,22 +104,19 @@ public:
                                        const TFloatArr &maxVals);
     // colCaps: one caption per column for all languages; any other count than cols raises
     // (an empty list means no column captions).
-    TFloatTableNode *AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                       int cols, int rows, const QStringList &colCaps,
-                                       const QList<TFloatArr> &defaults, int decimals, const TFloatArr &minVals,
-                                       const TFloatArr &maxVals);
+    TFloatTableNode *AddFloatTableNode(TGroupNode *parent, const QString &identifier, const QString &caption, int cols,
+                                       int rows, const QStringList &colCaps, const QList<TFloatArr> &defaults,
+                                       int decimals, const TFloatArr &minVals, const TFloatArr &maxVals);
     TFloatTableNode *AddFloatListNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
-                                      int cnt, const TFloatArr &defaults, int decimals, double minVal,
-                                      double maxVal);
-    TFloatTableNode *AddFloatListNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                      int cnt, const TFloatArr &defaults, int decimals, double minVal,
-                                      double maxVal);
+                                      int cnt, const TFloatArr &defaults, int decimals, double minVal, double maxVal);
+    TFloatTableNode *AddFloatListNode(TGroupNode *parent, const QString &identifier, const QString &caption, int cnt,
+                                      const TFloatArr &defaults, int decimals, double minVal, double maxVal);
     TComPortNode *AddComPortNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
-                                 const QString &comPort, const QString &baudRate, bool log, int timeOut,
-                                 int interval, bool withBaud);
+                                 const QString &comPort, const QString &baudRate, bool log, int timeOut, int interval,
+                                 bool withBaud);
     TComPortNode *AddComPortNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                                 const QString &comPort, const QString &baudRate, bool log, int timeOut,
-                                 int interval, bool withBaud);
+                                 const QString &comPort, const QString &baudRate, bool log, int timeOut, int interval,
+                                 bool withBaud);
     // filters: one file-dialog filter per language.
     TFileSelectionNode *AddFileSelNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
                                        const QStringList &filters, const QString &defaultExt, const QString &deflt,
@@ -149,8 +144,7 @@ public:
     // texts: one text per language; the single-caption form takes one text for all.
     TInfoNode *AddInfoNode(TGroupNode *parent, const QString &identifier, const QStringList &captions,
                            const QStringList &texts);
-    TInfoNode *AddInfoNode(TGroupNode *parent, const QString &identifier, const QString &caption,
-                           const QString &text);
+    TInfoNode *AddInfoNode(TGroupNode *parent, const QString &identifier, const QString &caption, const QString &text);
     // Attaches an already built node; on success the tree owns it, on a raise the caller still does.
     void AddRawNode(TGroupNode *parent, TSettingsNode *node);
 

@@ -63,8 +63,8 @@ TSettingsNode::TSettingsNode(const QString &identifier_, const QStringList &capt
     : identifier(identifier_), captions(captions_)
 {
     if (captions.isEmpty())
-        throw TSettingsError(QCoreApplication::translate("TSettingsNode",
-                                                         "Mindestens eine Beschreibung muss angegeben werden"));
+        throw TSettingsError(
+            QCoreApplication::translate("TSettingsNode", "Mindestens eine Beschreibung muss angegeben werden"));
     caption = captions.at(0);
 }
 
@@ -265,14 +265,38 @@ void TValueNode::ResetFrame()
     frame = nullptr;
 }
 
-int TValueNode::GetInt(int, int) const { Raise(smCannotGetType, {TypeInteger}); }
-QString TValueNode::GetStr(int, int) const { Raise(smCannotGetType, {TypeString}); }
-bool TValueNode::GetBool(int, int) const { Raise(smCannotGetType, {TypeBoolean}); }
-double TValueNode::GetFloat(int, int) const { Raise(smCannotGetType, {TypeFloat}); }
-bool TValueNode::SetInt(int, QString &, int, int) { Raise(smCannotSetType, {TypeInteger}); }
-bool TValueNode::SetStr(const QString &, QString &, int, int) { Raise(smCannotSetType, {TypeString}); }
-bool TValueNode::SetBool(bool, QString &, int, int) { Raise(smCannotSetType, {TypeBoolean}); }
-bool TValueNode::SetFloat(double, QString &, int, int) { Raise(smCannotSetType, {TypeFloat}); }
+int TValueNode::GetInt(int, int) const
+{
+    Raise(smCannotGetType, {TypeInteger});
+}
+QString TValueNode::GetStr(int, int) const
+{
+    Raise(smCannotGetType, {TypeString});
+}
+bool TValueNode::GetBool(int, int) const
+{
+    Raise(smCannotGetType, {TypeBoolean});
+}
+double TValueNode::GetFloat(int, int) const
+{
+    Raise(smCannotGetType, {TypeFloat});
+}
+bool TValueNode::SetInt(int, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeInteger});
+}
+bool TValueNode::SetStr(const QString &, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeString});
+}
+bool TValueNode::SetBool(bool, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeBoolean});
+}
+bool TValueNode::SetFloat(double, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeFloat});
+}
 
 // ---------------------------------------------------------------------------------------------
 // TSingleValueNode
@@ -342,11 +366,9 @@ bool TSingleValueNode::SetFloatP(const QString &path, double val, QString &errMs
 // ---------------------------------------------------------------------------------------------
 // TStringNode and the path nodes
 
-TStringNode::TStringNode(const QString &identifier_, const QStringList &captions_, const QString &deflt,
-                         int maxLength_)
+TStringNode::TStringNode(const QString &identifier_, const QStringList &captions_, const QString &deflt, int maxLength_)
     : TSingleValueNode(identifier_, captions_), maxLength(maxLength_), value(deflt), defaultValue(deflt)
-{
-}
+{}
 
 QString TStringNode::GetStr(int x, int y) const
 {
@@ -383,12 +405,13 @@ void TStringNode::ReadFromFile(const TIniFile &ini)
 }
 
 TFileSelectionNode::TFileSelectionNode(const QString &identifier_, const QStringList &captions_,
-                                       const QStringList &filters_, const QString &defaultExt_,
-                                       const QString &deflt, bool allowEmpty_)
-    : TStringNode(identifier_, captions_, deflt, 2147483647), allowEmpty(allowEmpty_), filters(filters_),
+                                       const QStringList &filters_, const QString &defaultExt_, const QString &deflt,
+                                       bool allowEmpty_)
+    : TStringNode(identifier_, captions_, deflt, 2147483647),
+      allowEmpty(allowEmpty_),
+      filters(filters_),
       defaultExt(defaultExt_)
-{
-}
+{}
 
 bool TFileSelectionNode::CheckValue(const QString &val, QString &errMsg) const
 {
@@ -409,11 +432,10 @@ QString TFileSelectionNode::Filter() const
     return FLanguage < filters.size() ? filters.at(FLanguage) : filters.at(0);
 }
 
-TDirSelectionNode::TDirSelectionNode(const QString &identifier_, const QStringList &captions_,
-                                     const QString &deflt, bool allowEmpty_)
+TDirSelectionNode::TDirSelectionNode(const QString &identifier_, const QStringList &captions_, const QString &deflt,
+                                     bool allowEmpty_)
     : TStringNode(identifier_, captions_, deflt, 2147483647), allowEmpty(allowEmpty_)
-{
-}
+{}
 
 bool TDirSelectionNode::CheckValue(const QString &val, QString &errMsg) const
 {
@@ -432,8 +454,7 @@ bool TDirSelectionNode::CheckValue(const QString &val, QString &errMsg) const
 TIntegerNode::TIntegerNode(const QString &identifier_, const QStringList &captions_, int deflt, int minVal_,
                            int maxVal_)
     : TSingleValueNode(identifier_, captions_), minVal(minVal_), maxVal(maxVal_), value(deflt), defaultValue(deflt)
-{
-}
+{}
 
 int TIntegerNode::GetInt(int x, int y) const
 {
@@ -484,10 +505,13 @@ void TIntegerNode::ReadFromFile(const TIniFile &ini)
 
 TFloatNode::TFloatNode(const QString &identifier_, const QStringList &captions_, double deflt, int decimals_,
                        double minVal_, double maxVal_)
-    : TSingleValueNode(identifier_, captions_), minVal(minVal_), maxVal(maxVal_), decimals(decimals_), value(deflt),
+    : TSingleValueNode(identifier_, captions_),
+      minVal(minVal_),
+      maxVal(maxVal_),
+      decimals(decimals_),
+      value(deflt),
       defaultValue(deflt)
-{
-}
+{}
 
 double TFloatNode::GetFloat(int x, int y) const
 {
@@ -542,8 +566,7 @@ void TFloatNode::ReadFromFile(const TIniFile &ini)
 
 TBooleanNode::TBooleanNode(const QString &identifier_, const QStringList &captions_, bool deflt)
     : TSingleValueNode(identifier_, captions_), value(deflt), defaultValue(deflt)
-{
-}
+{}
 
 bool TBooleanNode::GetBool(int x, int y) const
 {
@@ -579,10 +602,12 @@ void TBooleanNode::ReadFromFile(const TIniFile &ini)
 
 TSelectNode::TSelectNode(const QString &identifier_, const QStringList &captions_, const TStringArrArr &items_,
                          int deflt)
-    : TSingleValueNode(identifier_, captions_), value(deflt), defaultValue(deflt), langItems(items_),
+    : TSingleValueNode(identifier_, captions_),
+      value(deflt),
+      defaultValue(deflt),
+      langItems(items_),
       items(items_.isEmpty() ? QStringList() : items_.at(0))
-{
-}
+{}
 
 QString TSelectNode::ItemText(int index) const
 {
@@ -662,8 +687,7 @@ TStringArrArr LanguageItems(const QList<TSettingsLanguage> &langs)
 TLanguageNode::TLanguageNode(const QString &identifier_, const QStringList &captions_,
                              const QList<TSettingsLanguage> &langs_, int deflt)
     : TSpinNode(identifier_, captions_, LanguageItems(langs_), deflt), langs(langs_)
-{
-}
+{}
 
 QString TLanguageNode::GetStr(int x, int y) const
 {
@@ -712,8 +736,7 @@ void TLanguageNode::ReadFromFile(const TIniFile &ini)
 
 TInfoNode::TInfoNode(const QString &identifier_, const QStringList &captions_, const QStringList &texts)
     : TSingleValueNode(identifier_, captions_), rtfTexts(texts), curText(texts.isEmpty() ? QString() : texts.at(0))
-{
-}
+{}
 
 QString TInfoNode::GetStr(int x, int y) const
 {
@@ -738,17 +761,38 @@ void TInfoNode::SetLanguage(int lang)
 // ---------------------------------------------------------------------------------------------
 // TMultiValueNode
 
-int TMultiValueNode::GetIntP(const QString &, int, int) const { Raise(smCannotGetType, {TypeInteger}); }
-QString TMultiValueNode::GetStrP(const QString &, int, int) const { Raise(smCannotGetType, {TypeString}); }
-bool TMultiValueNode::GetBoolP(const QString &, int, int) const { Raise(smCannotGetType, {TypeBoolean}); }
-double TMultiValueNode::GetFloatP(const QString &, int, int) const { Raise(smCannotGetType, {TypeFloat}); }
-bool TMultiValueNode::SetIntP(const QString &, int, QString &, int, int) { Raise(smCannotSetType, {TypeInteger}); }
+int TMultiValueNode::GetIntP(const QString &, int, int) const
+{
+    Raise(smCannotGetType, {TypeInteger});
+}
+QString TMultiValueNode::GetStrP(const QString &, int, int) const
+{
+    Raise(smCannotGetType, {TypeString});
+}
+bool TMultiValueNode::GetBoolP(const QString &, int, int) const
+{
+    Raise(smCannotGetType, {TypeBoolean});
+}
+double TMultiValueNode::GetFloatP(const QString &, int, int) const
+{
+    Raise(smCannotGetType, {TypeFloat});
+}
+bool TMultiValueNode::SetIntP(const QString &, int, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeInteger});
+}
 bool TMultiValueNode::SetStrP(const QString &, const QString &, QString &, int, int)
 {
     Raise(smCannotSetType, {TypeString});
 }
-bool TMultiValueNode::SetBoolP(const QString &, bool, QString &, int, int) { Raise(smCannotSetType, {TypeBoolean}); }
-bool TMultiValueNode::SetFloatP(const QString &, double, QString &, int, int) { Raise(smCannotSetType, {TypeFloat}); }
+bool TMultiValueNode::SetBoolP(const QString &, bool, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeBoolean});
+}
+bool TMultiValueNode::SetFloatP(const QString &, double, QString &, int, int)
+{
+    Raise(smCannotSetType, {TypeFloat});
+}
 
 // ---------------------------------------------------------------------------------------------
 // TFloatTableNode

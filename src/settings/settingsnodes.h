@@ -272,8 +272,8 @@ public:
 class TFloatNode : public TSingleValueNode
 {
 public:
-    TFloatNode(const QString &identifier, const QStringList &captions, double deflt, int decimals,
-               double minVal, double maxVal);
+    TFloatNode(const QString &identifier, const QStringList &captions, double deflt, int decimals, double minVal,
+               double maxVal);
     QString ClassName() const override { return QStringLiteral("TFloatNode"); }
 
     double GetFloat(int x, int y) const override;
@@ -506,8 +506,7 @@ private:
     void CheckIndexY(int y) const;
     [[noreturn]] void RaiseNoField(const char *typeName, int x) const;
     // The field index named by the path for an operation of a type, or the raise.
-    int FieldByName(const QString &path, int x, const char *typeName,
-                    std::initializer_list<Field> allowed) const;
+    int FieldByName(const QString &path, int x, const char *typeName, std::initializer_list<Field> allowed) const;
     void SetLog(bool log);
 
     std::atomic<bool> *FLogMirror = nullptr;

@@ -10,26 +10,26 @@
 namespace SettingsPath {
 
 // General
-inline constexpr QLatin1StringView ProgramLanguage{"General/ProgLang"};     // int
+inline constexpr QLatin1StringView ProgramLanguage{"General/ProgLang"};      // int
 inline constexpr QLatin1StringView ServiceModules{"General/ServiceModules"}; // bool
 inline constexpr QLatin1StringView ConfirmExit{"General/ConfirmExit"};       // bool
 inline constexpr QLatin1StringView ComPort{"General/Com/ComPort"};           // string
 
 // Folders
-inline constexpr QLatin1StringView LogFolder{"Paths/Log"};               // string
-inline constexpr QLatin1StringView ConfigFolder{"Paths/Config"};         // string
-inline constexpr QLatin1StringView FirmwareFile{"Paths/Firmware"};       // string
-inline constexpr QLatin1StringView AdjustLogFolder{"Paths/AdjustLog"};   // string
+inline constexpr QLatin1StringView LogFolder{"Paths/Log"};             // string
+inline constexpr QLatin1StringView ConfigFolder{"Paths/Config"};       // string
+inline constexpr QLatin1StringView FirmwareFile{"Paths/Firmware"};     // string
+inline constexpr QLatin1StringView AdjustLogFolder{"Paths/AdjustLog"}; // string
 
 // Sampling data export
-inline constexpr QLatin1StringView SamplingOutput{"SamplingData/Output"};           // string
-inline constexpr QLatin1StringView SamplingTemplate{"SamplingData/SamplingTpl"};    // string
-inline constexpr QLatin1StringView SamplingLogTemplate{"SamplingData/LogTpl"};      // string
-inline constexpr QLatin1StringView SamplingExtension{"SamplingData/Extension"};     // string
+inline constexpr QLatin1StringView SamplingOutput{"SamplingData/Output"};        // string
+inline constexpr QLatin1StringView SamplingTemplate{"SamplingData/SamplingTpl"}; // string
+inline constexpr QLatin1StringView SamplingLogTemplate{"SamplingData/LogTpl"};   // string
+inline constexpr QLatin1StringView SamplingExtension{"SamplingData/Extension"};  // string
 
 // Memory monitor
-inline constexpr QLatin1StringView MemoryTarget{"MemoryMon/Target"};     // int
-inline constexpr QLatin1StringView MemoryAddress{"MemoryMon/Address"};   // int
+inline constexpr QLatin1StringView MemoryTarget{"MemoryMon/Target"};       // int
+inline constexpr QLatin1StringView MemoryAddress{"MemoryMon/Address"};     // int
 inline constexpr QLatin1StringView MemoryWriteValue{"MemoryMon/WriteVal"}; // int
 
 // Long-time test
@@ -97,7 +97,7 @@ inline constexpr Entry All[] = {
 };
 
 inline constexpr Entry WindowKeys[] = {
-    {WindowTop, Type::Int}, {WindowLeft, Type::Int}, {WindowWidth, Type::Int},
+    {WindowTop, Type::Int},    {WindowLeft, Type::Int},  {WindowWidth, Type::Int},
     {WindowHeight, Type::Int}, {WindowOpen, Type::Bool},
 };
 

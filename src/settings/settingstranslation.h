@@ -14,39 +14,39 @@ constexpr int SettingsLanguageCount = 4;
 
 // Rows of the message table, in table order.
 enum TSettingsMsg {
-    smLanguageName = 0,   // "Deutsch", "English", ...
+    smLanguageName = 0, // "Deutsch", "English", ...
     smSave,
     smClose,
-    smSettings,           // root caption, dialog caption
+    smSettings, // root caption, dialog caption
     smSaved,
-    smDuplicateId,        // %1 identifier, %2 parent path
-    smNoSubnode,          // %1 group path, %2 name
+    smDuplicateId, // %1 identifier, %2 parent path
+    smNoSubnode,   // %1 group path, %2 name
     smCloseWithErrors,
-    smCannotGetType,      // %1 type name
-    smCannotSetType,      // %1 type name
-    smIllegalPosition,    // %1 x, %2 y
-    smCannotAccess,       // %1 path remainder
-    smTextTooLong,        // %1 maximum length
-    smIntTooLarge,        // %1 maximum
-    smIntTooSmall,        // %1 minimum
+    smCannotGetType,   // %1 type name
+    smCannotSetType,   // %1 type name
+    smIllegalPosition, // %1 x, %2 y
+    smCannotAccess,    // %1 path remainder
+    smTextTooLong,     // %1 maximum length
+    smIntTooLarge,     // %1 maximum
+    smIntTooSmall,     // %1 minimum
     smInvalidInt,
-    smFloatTooLarge,      // %1 maximum, already formatted
-    smFloatTooSmall,      // %1 minimum, already formatted
+    smFloatTooLarge, // %1 maximum, already formatted
+    smFloatTooSmall, // %1 minimum, already formatted
     smInvalidFloat,
-    smCoordNotInt,        // %1 "X" or "Y"
+    smCoordNotInt, // %1 "X" or "Y"
     smTooManyParams,
     smPathTooLong,
     smCoordsTwice,
     smOutOfRange,
     smComOnlyYNegative,
-    smComNoField,         // %1 type name, %2 x
-    smCannotAccessAs,     // %1 name, %2 type name
+    smComNoField,     // %1 type name, %2 x
+    smCannotAccessAs, // %1 name, %2 type name
     smBaudRateLabel,
     smTimeoutLabel,
     smIntervalLabel,
     smLogCommLabel,
-    smComInvalidInt,      // %1 text
-    smInvalidSelection,   // %1 text
+    smComInvalidInt,    // %1 text
+    smInvalidSelection, // %1 text
     smFileMissing,
     smDirMissing,
     smMessageCount

@@ -10,8 +10,8 @@ struct TDeviceInfo
     int FirmwareMajor = 0;
     int FirmwareMinor = 0;
     int FirmwarePatch = -1;
-    int FirmwareNumber = 0;  // major * 100 + minor * 10
-    QString FirmwareText;    // "%d.%d.%d"
+    int FirmwareNumber = 0; // major * 100 + minor * 10
+    QString FirmwareText;   // "%d.%d.%d"
     bool LargeMemory = false;
     bool HasClimate = false;
     int LanguageCount = 0;

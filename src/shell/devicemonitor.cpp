@@ -249,7 +249,8 @@ void TDeviceMonitor::FinishedOrder(const TOrder &order)
 // the line should not wait for the next poll on top of the answer windows it already waited.
 bool TDeviceMonitor::probeAgainAfterFailure(const TOrder &order)
 {
-    if (order.Sender != ClientId::Monitor || order.TXCount == 0 || FDeviceInfo.DeviceOnline || FLinkBlocked || !FRunning)
+    if (order.Sender != ClientId::Monitor || order.TXCount == 0 || FDeviceInfo.DeviceOnline || FLinkBlocked
+        || !FRunning)
         return false;
     if (!order.TXData.startsWith("GID;") || OrderCount() != 0 || !FRS232->PortIsOpen())
         return false;
@@ -373,10 +374,16 @@ void TDeviceMonitor::ShowDeviceState()
     if (FDeviceInfo.DeviceState == FLastShownState)
         return;
     switch (FDeviceInfo.DeviceState) {
-    case 0: case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 128:
-        break;
-    default:
-        return; // an unknown state leaves the shown one as it is
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 32:
+    case 64:
+    case 128: break;
+    default: return; // an unknown state leaves the shown one as it is
     }
     FLastShownState = FDeviceInfo.DeviceState;
     emit stateChanged(FLastShownState);

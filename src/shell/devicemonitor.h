@@ -6,8 +6,8 @@
 #pragma once
 
 #include "deviceinfo.h"
-#include "monitorlogic.h"
 #include "link/trafficlog.h"
+#include "monitorlogic.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -176,12 +176,12 @@ private:
     TDeviceInfo FDeviceInfo;
     QString FPortOverride;
     bool FPortErrorReported = false;
-    QString FSearchCandidate;   // port under test by the search
-    QStringList FSearchTried;   // candidates without an answer in this round
+    QString FSearchCandidate; // port under test by the search
+    QStringList FSearchTried; // candidates without an answer in this round
     int FSearchFailedProbes = 0;
-    int FSearchProbeTag = 0;    // tag of the latest probe, to know its report
+    int FSearchProbeTag = 0; // tag of the latest probe, to know its report
     bool FSearchProbePending = false;
-    int FLastShownState = -1;   // none
+    int FLastShownState = -1; // none
     TAlarmWords FAlarm;
     TAlarmWords FAlarmLast;
     TAlarmWords FAlarmReported; // the words whose alarms have been reported

@@ -34,7 +34,8 @@ QTranslator *QtCatalogGerman()
         tried = true;
         qt = new QTranslator(QCoreApplication::instance());
         if (!qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            && !qt->load(QStringLiteral("qtbase_de"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
+            && !qt->load(QStringLiteral("qtbase_de"),
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
             delete qt;
             qt = nullptr;
         }

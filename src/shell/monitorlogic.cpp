@@ -4,8 +4,8 @@
 #include "link/frame.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 
 bool ParseIdentity(const QString &data, TDeviceInfo &info)
 {
@@ -52,7 +52,9 @@ bool ParseIdentity(const QString &data, TDeviceInfo &info)
         info.FirmwareMinor = 0;
         info.FirmwareNumber = 0;
     }
-    info.FirmwareText = QStringLiteral("%1.%2.%3").arg(QString::number(info.FirmwareMajor), QString::number(info.FirmwareMinor), QString::number(info.FirmwarePatch));
+    info.FirmwareText = QStringLiteral("%1.%2.%3")
+                            .arg(QString::number(info.FirmwareMajor), QString::number(info.FirmwareMinor),
+                                 QString::number(info.FirmwarePatch));
     return ok;
 }
 
@@ -106,8 +108,7 @@ TCommandLine ParseCommandLine(const QStringList &args)
     return cl;
 }
 
-QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSize &designSize,
-                             const QRect &screen)
+QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSize &designSize, const QRect &screen)
 {
     const int h = height > 180 ? height : designSize.height();
     const int w = width > 480 ? width : designSize.width();
@@ -120,7 +121,8 @@ QList<int> ReopenableClients(bool serviceModules, bool serviceMode)
 {
     QList<int> ids{ClientId::DeviceSettings, ClientId::SamplingData, ClientId::DeviceView};
     if (serviceModules || serviceMode)
-        ids << ClientId::FirmwareUpgrade << ClientId::TextConfig << ClientId::ManualControl << ClientId::ServiceInformation;
+        ids << ClientId::FirmwareUpgrade << ClientId::TextConfig << ClientId::ManualControl
+            << ClientId::ServiceInformation;
     if (serviceMode)
         ids << ClientId::Counters << ClientId::MemoryMonitor << ClientId::LongTimeTest << ClientId::Adjustment;
     return ids;

@@ -40,15 +40,14 @@ TAlarmWords NewAlarmBits(const TAlarmWords &now, const TAlarmWords &before);
 // named after "-C" is chosen by the settings unit; its name is not taken for a switch here.
 struct TCommandLine
 {
-    bool Service = false;     // "Service" in any case
-    bool Demo = false;        // "--demo" or "--demo=<scenario>": run against the built-in simulated pump
+    bool Service = false; // "Service" in any case
+    bool Demo = false;    // "--demo" or "--demo=<scenario>": run against the built-in simulated pump
 };
 TCommandLine ParseCommandLine(const QStringList &args);
 
 // Main window bounds from the stored values: a height above 180 and a width above 480 are
 // taken, else the design size stays; a top (left) below -39 centres the window on the screen.
-QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSize &designSize,
-                             const QRect &screen);
+QRect RestoredMainWindowRect(int top, int left, int width, int height, const QSize &designSize, const QRect &screen);
 
 // Client ids whose windows of the last run may be reopened, in their rounds.
 QList<int> ReopenableClients(bool serviceModules, bool serviceMode);

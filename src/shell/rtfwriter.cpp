@@ -47,8 +47,8 @@ QByteArray ColoredLinesToRtf(const QList<TColoredLine> &lines, const QString &fo
     rtf += "{\\fonttbl{\\f0\\fnil\\fcharset0 " + RtfEscape(fontFamily) + ";}}\r\n";
     rtf += "{\\colortbl ;";
     for (QRgb rgb : table)
-        rtf += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb))
-               + "\\blue" + QByteArray::number(qBlue(rgb)) + ";";
+        rtf += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue"
+               + QByteArray::number(qBlue(rgb)) + ";";
     rtf += "}\r\n";
     rtf += "\\viewkind4\\pard\\f0\\fs" + QByteArray::number(pointSize * 2) + "\r\n";
     for (int i = 0; i < lines.size(); ++i) {

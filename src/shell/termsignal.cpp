@@ -57,8 +57,10 @@ void TTermSignalWatcher::onReadable()
 
 #else
 
-TTermSignalWatcher::TTermSignalWatcher(QObject *parent) : QObject(parent) {}
+TTermSignalWatcher::TTermSignalWatcher(QObject *parent) : QObject(parent)
+{}
 TTermSignalWatcher::~TTermSignalWatcher() = default;
-void TTermSignalWatcher::onReadable() {}
+void TTermSignalWatcher::onReadable()
+{}
 
 #endif

@@ -2,44 +2,44 @@
 
 TProgressBar::TProgressBar(QWidget *parent) : QProgressBar(parent)
 {
-  FRedraw.setSingleShot(true);
-  FRedraw.setInterval(RedrawIntervalMs);
-  connect(&FRedraw, &QTimer::timeout, this, &TProgressBar::drawNow);
+    FRedraw.setSingleShot(true);
+    FRedraw.setInterval(RedrawIntervalMs);
+    connect(&FRedraw, &QTimer::timeout, this, &TProgressBar::drawNow);
 }
 
 void TProgressBar::showProgress(int value, int maximum)
 {
-  const int top = qMax(maximum, 1);
-  const int v = qBound(0, value, top);
-  const bool now = !isVisible() || v == 0 || v == top || !FDrawn.isValid() || FDrawn.elapsed() >= RedrawIntervalMs;
-  if (now) {
-    FRedraw.stop();
-    if (!updatesEnabled())
-      setUpdatesEnabled(true);
-    setRange(0, top);
-    setValue(v);
-    FDrawn.start();
-  } else {
-    // With updates off the new value is taken without drawing; the timer draws the latest one.
-    setUpdatesEnabled(false);
-    setRange(0, top);
-    setValue(v);
-    if (!FRedraw.isActive())
-      FRedraw.start();
-  }
-  setVisible(true);
+    const int top = qMax(maximum, 1);
+    const int v = qBound(0, value, top);
+    const bool now = !isVisible() || v == 0 || v == top || !FDrawn.isValid() || FDrawn.elapsed() >= RedrawIntervalMs;
+    if (now) {
+        FRedraw.stop();
+        if (!updatesEnabled())
+            setUpdatesEnabled(true);
+        setRange(0, top);
+        setValue(v);
+        FDrawn.start();
+    } else {
+        // With updates off the new value is taken without drawing; the timer draws the latest one.
+        setUpdatesEnabled(false);
+        setRange(0, top);
+        setValue(v);
+        if (!FRedraw.isActive())
+            FRedraw.start();
+    }
+    setVisible(true);
 }
 
 void TProgressBar::hideProgress()
 {
-  FRedraw.stop();
-  if (!updatesEnabled())
-    setUpdatesEnabled(true);
-  setVisible(false);
+    FRedraw.stop();
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+    setVisible(false);
 }
 
 void TProgressBar::drawNow()
 {
-  setUpdatesEnabled(true); // schedules the redraw
-  FDrawn.start();
+    setUpdatesEnabled(true); // schedules the redraw
+    FDrawn.start();
 }

@@ -8,24 +8,25 @@
 #include <QProgressBar>
 #include <QTimer>
 
-class TProgressBar : public QProgressBar {
-  Q_OBJECT
+class TProgressBar : public QProgressBar
+{
+    Q_OBJECT
 
 public:
-  static constexpr int RedrawIntervalMs = 100;
+    static constexpr int RedrawIntervalMs = 100;
 
-  explicit TProgressBar(QWidget *parent = nullptr);
+    explicit TProgressBar(QWidget *parent = nullptr);
 
-  // Shows the bar at value of maximum (a maximum below 1 counts as 1; the value is clamped).
-  void showProgress(int value, int maximum);
-  // Hides the bar; the next showProgress draws at once.
-  void hideProgress();
-  // A value taken but not drawn yet.
-  bool redrawPending() const { return FRedraw.isActive(); }
+    // Shows the bar at value of maximum (a maximum below 1 counts as 1; the value is clamped).
+    void showProgress(int value, int maximum);
+    // Hides the bar; the next showProgress draws at once.
+    void hideProgress();
+    // A value taken but not drawn yet.
+    bool redrawPending() const { return FRedraw.isActive(); }
 
 private:
-  void drawNow();
+    void drawNow();
 
-  QTimer FRedraw;
-  QElapsedTimer FDrawn;
+    QTimer FRedraw;
+    QElapsedTimer FDrawn;
 };

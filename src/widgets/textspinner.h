@@ -14,61 +14,62 @@
 
 #include <QStringList>
 
-class TTextSpinner : public TStepEdit {
-  Q_OBJECT
-  Q_PROPERTY(int index READ index WRITE setIndex)
-  Q_PROPERTY(QStringList items READ items WRITE setItems)
+class TTextSpinner : public TStepEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int index READ index WRITE setIndex)
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
 
 public:
-  explicit TTextSpinner(QWidget *parent = nullptr);
-  explicit TTextSpinner(const QStringList &items, QWidget *parent = nullptr);
+    explicit TTextSpinner(QWidget *parent = nullptr);
+    explicit TTextSpinner(const QStringList &items, QWidget *parent = nullptr);
 
-  // New items. The shown text stays when it is among them, else the index is kept within the new
-  // list (the first item when there was none; -1 for an empty list). A free text stays a free text
-  // unless the new items hold it.
-  void setItems(const QStringList &items);
-  QStringList items() const { return FItems; }
-  int count() const { return FItems.size(); }
-  // The shown part and the value of an item.
-  QString itemText(int i) const;
-  int itemValue(int i) const;
+    // New items. The shown text stays when it is among them, else the index is kept within the new
+    // list (the first item when there was none; -1 for an empty list). A free text stays a free text
+    // unless the new items hold it.
+    void setItems(const QStringList &items);
+    QStringList items() const { return FItems; }
+    int count() const { return FItems.size(); }
+    // The shown part and the value of an item.
+    QString itemText(int i) const;
+    int itemValue(int i) const;
 
-  // Positions outside the list are clamped to it (an empty list keeps -1).
-  void setIndex(int index);
-  int index() const { return FIndex; }
-  // The value of the current item; -1 when no item is current.
-  int currentValue() const;
-  // Goes to the first item with that value; returns false and stays when there is none.
-  bool setCurrentValue(int value);
-  int indexOfValue(int value) const;
-  // The shown text.
-  QString currentText() const;
-  // Goes to the item showing this text (exact match first, then ignoring case). A text not among
-  // the items is kept with index -1 in free-text mode; otherwise the spinner keeps its current
-  // item. Returns whether the text is now shown.
-  bool setCurrentText(const QString &text);
-  int indexOfText(const QString &text) const;
+    // Positions outside the list are clamped to it (an empty list keeps -1).
+    void setIndex(int index);
+    int index() const { return FIndex; }
+    // The value of the current item; -1 when no item is current.
+    int currentValue() const;
+    // Goes to the first item with that value; returns false and stays when there is none.
+    bool setCurrentValue(int value);
+    int indexOfValue(int value) const;
+    // The shown text.
+    QString currentText() const;
+    // Goes to the item showing this text (exact match first, then ignoring case). A text not among
+    // the items is kept with index -1 in free-text mode; otherwise the spinner keeps its current
+    // item. Returns whether the text is now shown.
+    bool setCurrentText(const QString &text);
+    int indexOfText(const QString &text) const;
 
-  void setFreeText(bool enabled);
-  bool freeText() const { return FFreeText; }
+    void setFreeText(bool enabled);
+    bool freeText() const { return FFreeText; }
 
-  void stepBy(int steps) override;
+    void stepBy(int steps) override;
 
 signals:
-  // The operator changed the shown item or typed a text (free-text mode); -1 for a free text.
-  void userChanged(int index);
+    // The operator changed the shown item or typed a text (free-text mode); -1 for a free text.
+    void userChanged(int index);
 
 protected:
-  bool canStep(int direction) const override;
-  QString sizeHintText() const override;
-  int pageStepCount() const override { return 5; }
+    bool canStep(int direction) const override;
+    QString sizeHintText() const override;
+    int pageStepCount() const override { return 5; }
 
 private:
-  void showCurrent();
-  void commitTypedText();
+    void showCurrent();
+    void commitTypedText();
 
-  QStringList FItems;
-  int FIndex = -1;
-  QString FFreeTextValue;
-  bool FFreeText = false;
+    QStringList FItems;
+    int FIndex = -1;
+    QString FFreeTextValue;
+    bool FFreeText = false;
 };

@@ -60,12 +60,14 @@ void TstApp::signalClosesInOrder()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("logs")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString ini = dir.filePath(QStringLiteral("app.ini"));
     // the exit question is on: a signal must close without asking
     WriteText(ini, QStringLiteral("[settings/General/Com]\nComPort=/nonexistent/ttyApp\nLog=1\n"
                                   "[settings/General]\nConfirmExit=1\n"
-                                  "[settings/Paths]\nLog=%1\n").arg(dir.filePath(QStringLiteral("logs"))));
+                                  "[settings/Paths]\nLog=%1\n")
+                       .arg(dir.filePath(QStringLiteral("logs"))));
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -115,7 +117,8 @@ void TstApp::signalClosesInOrder()
         QCOMPARE(logs.size(), 1);
         const QString log = ReadText(dir.filePath(QStringLiteral("logs/") + logs[0]));
         // the pump answered and the log was closed at the end
-        QVERIFY2(log.contains(QRegularExpression(QStringLiteral("DEVICE\\t[0-9:]+\\tTIN;SV-DEMO-01;"))), qPrintable(log.left(1500)));
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral("DEVICE\\t[0-9:]+\\tTIN;SV-DEMO-01;"))),
+                 qPrintable(log.left(1500)));
         QVERIFY(log.contains(QStringLiteral("Protokollende am ")));
     }
 }
@@ -136,7 +139,8 @@ void TstApp::signalClosesOpenDialogs()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString ini = dir.filePath(QStringLiteral("app.ini"));
     WriteText(ini, QStringLiteral("[settings/General/Com]\nComPort=/nonexistent/ttyApp\n"
                                   "[settings/General]\nConfirmExit=1\n"));
@@ -153,7 +157,8 @@ void TstApp::signalClosesOpenDialogs()
     p.start(QStringLiteral(SORVEX_APP_PATH), {QStringLiteral("-C"), ini, QStringLiteral("--demo")});
     QVERIFY(p.waitForStarted(5000));
     QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromLocal8Bit(p.readAllStandardError())).contains(QStringLiteral("open dialogs:")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += QString::fromLocal8Bit(p.readAllStandardError())).contains(QStringLiteral("open dialogs:")), 30000);
     const QString open = err.section(QStringLiteral("open dialogs:"), 1).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(open.contains(QStringLiteral("TFSettingsForm")) && open.contains(QStringLiteral("QFileDialog"))
                  && open.contains(QStringLiteral("QMessageBox")),

@@ -3,8 +3,8 @@
 // schedule while it is open and no backlog follows it), and every window opens at a usable size.
 #include "shelltest.h"
 
-#include "modulewindows.h"
 #include "modules/sampling_data/windows/probedaten.h"
+#include "modulewindows.h"
 #include "settings/catalog.h"
 
 #include "families/records.h"
@@ -27,8 +27,8 @@
 // that is held stays open for a while before it is cancelled.
 struct DialogStep
 {
-    QString kind;          // "question", "message" or "save"
-    QString textContains;  // part of a message box's text
+    QString kind;         // "question", "message" or "save"
+    QString textContains; // part of a message box's text
     bool hold = false;
     bool answerYes = false; // question: Yes or No
     QString saveAs;         // save dialog: the file chosen (empty: cancel)
@@ -51,10 +51,10 @@ struct Rig
     {
         if (!sim.start(dir.filePath(QStringLiteral("pump"))))
             return nullptr;
-        const QString ini = WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
-                                     {QStringLiteral("[settings/General/Com]"),
-                                      QStringLiteral("ComPort=%1").arg(sim.portName()),
-                                      QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+        const QString ini =
+            WriteIni(dir.filePath(QStringLiteral("sorvex.ini")),
+                     {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(sim.portName()),
+                      QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
         w = std::make_unique<TestForm1>(args + QStringList{QStringLiteral("-C"), ini});
         w->show();
         return w.get();
@@ -85,8 +85,8 @@ public:
     std::function<void()> holdStarted;
     std::function<void()> holdEnding;
     QString error;
-    int heldFrom = -1;    // index in the pump's received log when the held dialog opened
-    int heldUntil = -1;   // ... and when it was closed
+    int heldFrom = -1;  // index in the pump's received log when the held dialog opened
+    int heldUntil = -1; // ... and when it was closed
     qint64 heldMs = 0;
 
 private:
@@ -229,16 +229,17 @@ void TstWindows::dialogKeepsThePolls_data()
     const QString openIt = QStringLiteral("im Tabellenprogramm öffnen");
     const QString notDeleted = QStringLiteral("Die Daten konnten nicht gelöscht werden");
 
-    QTest::newRow("log read: save dialog")
-        << "log" << QList<DialogStep>{{QStringLiteral("save"), {}, true, false, {}}};
+    QTest::newRow("log read: save dialog") << "log" << QList<DialogStep>{{QStringLiteral("save"), {}, true, false, {}}};
     QTest::newRow("log read cut short: export question")
         << "log-abort" << QList<DialogStep>{{QStringLiteral("question"), incomplete, true, false, {}}};
     QTest::newRow("log saved: open question")
-        << "log" << QList<DialogStep>{{QStringLiteral("save"), {}, false, false, QStringLiteral("@log.xlsx")},
-                                       {QStringLiteral("question"), openIt, true, false, {}}};
+        << "log"
+        << QList<DialogStep>{{QStringLiteral("save"), {}, false, false, QStringLiteral("@log.xlsx")},
+                             {QStringLiteral("question"), openIt, true, false, {}}};
     QTest::newRow("deletion refused: message")
-        << "delete" << QList<DialogStep>{{QStringLiteral("question"), QStringLiteral("ALLE Probenahmedaten"), false, true, {}},
-                                          {QStringLiteral("message"), notDeleted, true, false, {}}};
+        << "delete"
+        << QList<DialogStep>{{QStringLiteral("question"), QStringLiteral("ALLE Probenahmedaten"), false, true, {}},
+                             {QStringLiteral("message"), notDeleted, true, false, {}}};
 }
 
 void TstWindows::dialogKeepsThePolls()
@@ -323,9 +324,10 @@ void TstWindows::firstOpenSize()
     QFETCH(int, client);
     QTemporaryDir dir;
     // a settings file without any window position: a first start
-    const QString ini = WriteIni(dir.filePath(QStringLiteral("fresh.ini")),
-                                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttyNone"),
-                                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    const QString ini =
+        WriteIni(dir.filePath(QStringLiteral("fresh.ini")),
+                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttyNone"),
+                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
     TestForm1 w(QStringList{QStringLiteral("Service"), QStringLiteral("-C"), ini});
     w.resize(1280, 860);
     w.show();

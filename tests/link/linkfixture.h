@@ -21,8 +21,8 @@ struct LinkFixture
     TfRS232 port;
     std::unique_ptr<TDeviceCommThread> worker;
     QList<TOrder> finished;
-    QStringList debug;               // texts of the lines that were no answer
-    QList<TDeviceMessage> messages;  // the same lines as the device-message callback got them
+    QStringList debug;              // texts of the lines that were no answer
+    QList<TDeviceMessage> messages; // the same lines as the device-message callback got them
     QList<QPair<QString, QByteArray>> log;
     QList<QByteArray> lines; // lines delivered by the receiver when no worker is attached
 
@@ -39,15 +39,13 @@ struct LinkFixture
         if (!port.OpenPort(sim.portName()))
             return false;
         if (withWorker) {
-            worker = std::make_unique<TDeviceCommThread>(
-                [this](const TOrder &o) { finished.append(o); },
-                [this](const TDeviceMessage &m) {
-                    debug.append(m.Text);
-                    messages.append(m);
-                });
+            worker = std::make_unique<TDeviceCommThread>([this](const TOrder &o) { finished.append(o); },
+                                                         [this](const TDeviceMessage &m) {
+                                                             debug.append(m.Text);
+                                                             messages.append(m);
+                                                         });
             ConnectWorkerToPort(*worker, port);
-            worker->SetLog([this](const QString &s, const QByteArray &d) { log.append({s, d}); },
-                           [] { return true; });
+            worker->SetLog([this](const QString &s, const QByteArray &d) { log.append({s, d}); }, [] { return true; });
             worker->start();
         } else {
             port.SetLineHandler([this](const QByteArray &line) { lines.append(line); });

@@ -65,7 +65,8 @@ void TestFrame::edgeCases_data()
 
     // Byte sums over the single-byte text; bytes above 127 count unsigned.
     auto checksum = [&](const char *name, const QString &text, int sum) {
-        QTest::newRow(name) << QStringLiteral("checksum") << text << QString() << 0 << QString() << true << QString() << sum;
+        QTest::newRow(name) << QStringLiteral("checksum") << text << QString() << 0 << QString() << true << QString()
+                            << sum;
     };
     checksum("empty", QString(), 0);
     checksum("GID;", QStringLiteral("GID;"), 71 + 73 + 68 + 59);
@@ -73,7 +74,8 @@ void TestFrame::edgeCases_data()
     checksum("y diaeresis", QString(QChar(0xFF)), 255);
 
     auto duration = [&](const char *name, int seconds, const QString &text) {
-        QTest::newRow(name) << QStringLiteral("duration") << QString() << QString() << seconds << QString() << true << text << 0;
+        QTest::newRow(name) << QStringLiteral("duration") << QString() << QString() << seconds << QString() << true
+                            << text << 0;
     };
     duration("75 s", 75, "01:15 m:s");
     duration("59 s", 59, "00:59 m:s");
@@ -82,7 +84,8 @@ void TestFrame::edgeCases_data()
     duration("7260 s", 7260, "02:01 h:m");
 
     auto toSeconds = [&](const char *name, int code, int seconds) {
-        QTest::newRow(name) << QStringLiteral("code->s") << QString() << QString() << code << QString() << true << QString() << seconds;
+        QTest::newRow(name) << QStringLiteral("code->s") << QString() << QString() << code << QString() << true
+                            << QString() << seconds;
     };
     toSeconds("code -3", -3, 0);
     toSeconds("code 0", 0, 0);
@@ -94,7 +97,8 @@ void TestFrame::edgeCases_data()
     toSeconds("code 66", 66, 3600);
 
     auto toCode = [&](const char *name, int seconds, int code) {
-        QTest::newRow(name) << QStringLiteral("s->code") << QString() << QString() << seconds << QString() << true << QString() << code;
+        QTest::newRow(name) << QStringLiteral("s->code") << QString() << QString() << seconds << QString() << true
+                            << QString() << code;
     };
     toCode("-10 s", -10, 0);
     toCode("0 s", 0, 0);

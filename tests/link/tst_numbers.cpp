@@ -26,17 +26,28 @@ void TestNumbers::parseDecimal_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
-    QTest::newRow("German comma") << "de_DE" << "1,25" << true << 1.25;
-    QTest::newRow("German point") << "de_DE" << "1.25" << true << 1.25;
-    QTest::newRow("English point") << "en_US" << "0.5" << true << 0.5;
-    QTest::newRow("English comma") << "en_US" << "0,5" << true << 0.5;
-    QTest::newRow("blanks around") << "de_DE" << "  -3,5 " << true << -3.5;
-    QTest::newRow("whole number") << "en_US" << "42" << true << 42.0;
-    QTest::newRow("empty") << "de_DE" << "" << false << 0.0;
-    QTest::newRow("blank") << "en_US" << "   " << false << 0.0;
-    QTest::newRow("two separators") << "de_DE" << "1.234,5" << false << 0.0;
-    QTest::newRow("word") << "en_US" << "abc" << false << 0.0;
-    QTest::newRow("beyond double") << "en_US" << "1e999" << false << 0.0;
+    QTest::newRow("German comma") << "de_DE"
+                                  << "1,25" << true << 1.25;
+    QTest::newRow("German point") << "de_DE"
+                                  << "1.25" << true << 1.25;
+    QTest::newRow("English point") << "en_US"
+                                   << "0.5" << true << 0.5;
+    QTest::newRow("English comma") << "en_US"
+                                   << "0,5" << true << 0.5;
+    QTest::newRow("blanks around") << "de_DE"
+                                   << "  -3,5 " << true << -3.5;
+    QTest::newRow("whole number") << "en_US"
+                                  << "42" << true << 42.0;
+    QTest::newRow("empty") << "de_DE"
+                           << "" << false << 0.0;
+    QTest::newRow("blank") << "en_US"
+                           << "   " << false << 0.0;
+    QTest::newRow("two separators") << "de_DE"
+                                    << "1.234,5" << false << 0.0;
+    QTest::newRow("word") << "en_US"
+                          << "abc" << false << 0.0;
+    QTest::newRow("beyond double") << "en_US"
+                                   << "1e999" << false << 0.0;
 }
 
 void TestNumbers::parseDecimal()

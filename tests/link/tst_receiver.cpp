@@ -54,13 +54,19 @@ void TestReceiver::lines_data()
     QTest::newRow("97 characters are dropped, the next line arrives")
         << ByteList{QByteArray(97, 'y') + "\r\n" + answer + "\r\n"} << ByteList{answer};
     QTest::newRow("over-long line split over writes")
-        << ByteList{QByteArray(60, 'y'), QByteArray(60, 'y') + "\r\n", answer + "\r\n"} << ByteList{QByteArray(23, 'y'), answer};
-    QTest::newRow("control bytes are removed")
-        << ByteList{bytes("TI\x01" "D;\x07" "1;\x00" "x\x1f\r\n", 13)} << ByteList{"TID;1;x"};
-    QTest::newRow("CR after four characters is dropped")
-        << ByteList{"abcd\refgh\r\n"} << ByteList{"abcdefgh"};
-    QTest::newRow("bytes above 127 are kept")
-        << ByteList{"TIE;1;21.5;\xb0" "C;\r\n"} << ByteList{"TIE;1;21.5;\xb0" "C;"};
+        << ByteList{QByteArray(60, 'y'), QByteArray(60, 'y') + "\r\n", answer + "\r\n"}
+        << ByteList{QByteArray(23, 'y'), answer};
+    QTest::newRow("control bytes are removed") << ByteList{bytes("TI\x01"
+                                                                 "D;\x07"
+                                                                 "1;\x00"
+                                                                 "x\x1f\r\n",
+                                                                 13)}
+                                               << ByteList{"TID;1;x"};
+    QTest::newRow("CR after four characters is dropped") << ByteList{"abcd\refgh\r\n"} << ByteList{"abcdefgh"};
+    QTest::newRow("bytes above 127 are kept") << ByteList{"TIE;1;21.5;\xb0"
+                                                          "C;\r\n"}
+                                              << ByteList{"TIE;1;21.5;\xb0"
+                                                          "C;"};
 }
 
 void TestReceiver::lines()
@@ -183,10 +189,12 @@ void TestReceiver::portParameters_data()
     QTest::newRow("pump line") << 115200 << "N" << 8 << 2 << true << "" << 115200;
     QTest::newRow("300 even 7 1") << 300 << "e" << 7 << 1 << true << "" << 300;
     QTest::newRow("57600 odd") << 57600 << "o" << 8 << 1 << true << "" << 57600;
-    QTest::newRow("14400") << 14400 << "N" << 8 << 2 << false << "COM-Port: Baudrate 14400 wird nicht unterstützt" << 9600;
-    QTest::newRow("56000") << 56000 << "N" << 8 << 2 << false << "COM-Port: Baudrate 56000 wird nicht unterstützt" << 9600;
-    QTest::newRow("parity X after the baud rate") << 19200 << "X" << 8 << 1 << false
-                                                  << "COM-Port: Parität X wird nicht unterstützt" << 19200;
+    QTest::newRow("14400") << 14400 << "N" << 8 << 2 << false << "COM-Port: Baudrate 14400 wird nicht unterstützt"
+                           << 9600;
+    QTest::newRow("56000") << 56000 << "N" << 8 << 2 << false << "COM-Port: Baudrate 56000 wird nicht unterstützt"
+                           << 9600;
+    QTest::newRow("parity X after the baud rate")
+        << 19200 << "X" << 8 << 1 << false << "COM-Port: Parität X wird nicht unterstützt" << 19200;
     QTest::newRow("6 data bits") << 38400 << "N" << 6 << 1 << false
                                  << "COM-Port: Anzahl Datenbits 6 wird nicht unterstützt" << 38400;
     QTest::newRow("3 stop bits") << 4800 << "N" << 8 << 3 << false
@@ -269,7 +277,8 @@ void TestReceiver::listPorts()
         p.PBeschr = desc;
         return p;
     };
-    const QList<TComPortList> source = {port(12, "COM12", "Modem"), port(3, "COM3", "CP2102 USB to UART Bridge Controller"),
+    const QList<TComPortList> source = {port(12, "COM12", "Modem"),
+                                        port(3, "COM3", "CP2102 USB to UART Bridge Controller"),
                                         port(5, "ttyUSB5", "FT232R"), port(3, "ttyS3", "")};
     TfRS232 rs;
     rs.SetPortSource([&] { return source; });

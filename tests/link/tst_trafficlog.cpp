@@ -1,6 +1,6 @@
 // The traffic log file: header, entries of a real exchange, closing line, and AppendLogLine.
-#include "linkfixture.h"
 #include "link/trafficlog.h"
+#include "linkfixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,9 +56,11 @@ void TestTrafficLog::oneExchange()
     QVERIFY(!log.IsOpen());
 
     QVERIFY(QFileInfo(fileName).absolutePath() == QDir(dir.path()).absolutePath());
-    QVERIFY(QRegularExpression(QStringLiteral("^Sorvex_\\d{14}\\.txt$")).match(QFileInfo(fileName).fileName()).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^Sorvex_\\d{14}\\.txt$")).match(QFileInfo(fileName).fileName()).hasMatch());
     QCOMPARE(cleared, 1);
-    QCOMPARE(shown, QStringList{QStringLiteral("Protokolldatei \"%1\" geöffnet").arg(QDir::toNativeSeparators(fileName))});
+    QCOMPARE(shown,
+             QStringList{QStringLiteral("Protokolldatei \"%1\" geöffnet").arg(QDir::toNativeSeparators(fileName))});
 
     QFile raw(fileName);
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -74,10 +76,13 @@ void TestTrafficLog::oneExchange()
     QString version;
     QVERIFY(GetFileVersionText(version));
     QCOMPARE(QString::fromLatin1(lines[0]),
-             TTrafficLog::MakerText() + QStringLiteral(", Protokolldatei Datenverkehr Sorvex (Version %1)").arg(version));
+             TTrafficLog::MakerText()
+                 + QStringLiteral(", Protokolldatei Datenverkehr Sorvex (Version %1)").arg(version));
     QCOMPARE(lines[1], QByteArray(" "));
-    QVERIFY(QRegularExpression(QStringLiteral("^Protokollstart am \\d\\d\\.\\d\\d\\.\\d{4}  um  \\d\\d:\\d\\d:\\d\\d Uhr$"))
-                .match(QString::fromLatin1(lines[2])).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^Protokollstart am \\d\\d\\.\\d\\d\\.\\d{4}  um  \\d\\d:\\d\\d:\\d\\d Uhr$"))
+            .match(QString::fromLatin1(lines[2]))
+            .hasMatch());
     QCOMPARE(lines[3], QByteArray(" "));
     QCOMPARE(lines[4], QByteArray("Sender \tZeit   \tDaten"));
     QCOMPARE(lines[5], QByteArray(74, '-'));
@@ -180,7 +185,8 @@ void TestTrafficLog::unwritableFolder()
     QCOMPARE(cleared, 0);
     QVERIFY(shown.isEmpty());
     QCOMPARE(failures.size(), 1);
-    QVERIFY2(failures.first().startsWith(QStringLiteral("Der Datenverkehr wird nicht protokolliert")), qPrintable(failures.first()));
+    QVERIFY2(failures.first().startsWith(QStringLiteral("Der Datenverkehr wird nicht protokolliert")),
+             qPrintable(failures.first()));
     QVERIFY2(failures.first().contains(QDir::toNativeSeparators(folder)), qPrintable(failures.first()));
     // Told again after the shell's reset (a new connection).
     log.ResetFailureReport();
@@ -233,7 +239,8 @@ void TestTrafficLog::appendLogLine()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last LF
-    const QRegularExpression re(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4};\\d\\d:\\d\\d:\\d\\d,\\d{3};Zyklus;(\\d)\\r$"));
+    const QRegularExpression re(
+        QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4};\\d\\d:\\d\\d:\\d\\d,\\d{3};Zyklus;(\\d)\\r$"));
     for (int i = 0; i < 2; ++i) {
         const auto m = re.match(QString::fromLatin1(lines[i]));
         QVERIFY2(m.hasMatch(), lines[i].constData());

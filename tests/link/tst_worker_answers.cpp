@@ -153,20 +153,19 @@ void TestWorkerAnswers::badInput_data()
     QTest::addColumn<QStringList>("debug");
     QTest::addColumn<QStringList>("errors");
 
-    QTest::newRow("garbage line before the answer")
-        << QByteArray("#\x01\x02garbage!\r\n") << QByteArray() << QByteArray() << 1 << QStringList{"#garbage!"}
-        << QStringList{};
+    QTest::newRow("garbage line before the answer") << QByteArray("#\x01\x02garbage!\r\n") << QByteArray()
+                                                    << QByteArray() << 1 << QStringList{"#garbage!"} << QStringList{};
     QTest::newRow("over-long line before the answer")
         << (QByteArray(120, 'X') + "\r\n") << QByteArray() << QByteArray() << 1
         << QStringList{QString(23, QLatin1Char('X'))} << QStringList{};
-    const QByteArray glued = QByteArray("\xff\xfeZ")
+    const QByteArray glued =
+        QByteArray("\xff\xfeZ")
         + SimServer::frame(QString::fromLatin1(LinkFixture::referenceAnswer(QStringLiteral("GID")))).chopped(2);
     QTest::newRow("garbage glued to the answer")
         << QByteArray() << QByteArray("\xff\xfeZ") << QByteArray() << 2
         << QStringList{RenderControlChars(QString::fromLatin1(glued))} << QStringList{};
-    QTest::newRow("non-numeric checksum")
-        << QByteArray() << QByteArray() << QByteArray("TID;1;2.4.1;x1y2z\r\n") << 2 << QStringList{}
-        << QStringList{"Checksum is not numeric: x1y2z"};
+    QTest::newRow("non-numeric checksum") << QByteArray() << QByteArray() << QByteArray("TID;1;2.4.1;x1y2z\r\n") << 2
+                                          << QStringList{} << QStringList{"Checksum is not numeric: x1y2z"};
     QTest::newRow("five-digit line without separator")
         << QByteArray() << QByteArray() << QByteArray("12345\r\n") << 2 << QStringList{"12345"} << QStringList{};
 }

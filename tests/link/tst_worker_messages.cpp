@@ -117,13 +117,15 @@ void TestWorkerMessages::checksumOfMessages_data()
     QByteArray wrong = good;
     const int sum = FrameChecksum(good.chopped(5));
     wrong.replace(wrong.size() - 5, 5, QByteArray::number(sum + 3).rightJustified(5, '0'));
-    QTest::newRow("wrong checksum") << wrong << "Akku fast leer" << true << true
-                                    << QStringList{QStringLiteral("Checksum Mismatch! Expected: %1 - Got: %2").arg(sum + 3).arg(sum)};
-    QTest::newRow("checksum not numeric") << QByteArray("TIM;Akku fast leer;0x3a1") << "Akku fast leer;0x3a1" << true << true
-                                          << QStringList{"Checksum is not numeric: 0x3a1"};
+    QTest::newRow("wrong checksum")
+        << wrong << "Akku fast leer" << true << true
+        << QStringList{QStringLiteral("Checksum Mismatch! Expected: %1 - Got: %2").arg(sum + 3).arg(sum)};
+    QTest::newRow("checksum not numeric") << QByteArray("TIM;Akku fast leer;0x3a1") << "Akku fast leer;0x3a1" << true
+                                          << true << QStringList{"Checksum is not numeric: 0x3a1"};
     QTest::newRow("no checksum at all") << QByteArray("TIM;Akku") << "Akku" << true << true
                                         << QStringList{"Checksum is not numeric: ;Akku"};
-    QTest::newRow("a line that is no message") << QByteArray("#noise\x7f") << "#noise<127>" << false << false << QStringList{};
+    QTest::newRow("a line that is no message")
+        << QByteArray("#noise\x7f") << "#noise<127>" << false << false << QStringList{};
 }
 
 void TestWorkerMessages::checksumOfMessages()

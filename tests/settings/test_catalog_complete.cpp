@@ -155,7 +155,7 @@ bool CollectTexts(const QStringList &folders, const QString &tsFile, QList<TsMes
 {
     QProcess lupdate;
     QStringList args{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                     QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("h,cpp")};
+                     QStringLiteral("none"),    QStringLiteral("-extensions"),  QStringLiteral("h,cpp")};
     args << folders << QStringLiteral("-ts") << tsFile;
     lupdate.start(LupdatePath(), args);
     if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0) {
@@ -247,8 +247,8 @@ void TestCatalogComplete::checkerFindsMissingTexts_data()
                             "}\n";
     auto ts = [](const QByteArray &body) {
         return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                          "<TS version=\"2.1\" language=\"en_US\">\n") +
-               body + "</TS>\n";
+                          "<TS version=\"2.1\" language=\"en_US\">\n")
+               + body + "</TS>\n";
     };
     const QByteArray hallo = "<context><name>Fenster</name><message><source>Hallo</source>"
                              "<translation>Hello</translation></message></context>\n";
@@ -262,30 +262,30 @@ void TestCatalogComplete::checkerFindsMissingTexts_data()
     QTest::newRow("spread over files") << code << QList<QByteArray>{ts(hallo), ts(files + lines)} << QStringList{};
     QTest::newRow("nothing") << code << QList<QByteArray>{ts("")}
                              << QStringList{"Dialog: Zeile eins\nZeile zwei", "Fenster: Hallo", "Fenster: %n Dateien"};
-    QTest::newRow("empty translation")
-        << code
-        << QList<QByteArray>{ts("<context><name>Fenster</name><message><source>Hallo</source>"
-                                "<translation type=\"unfinished\"></translation></message></context>\n" +
-                                files + lines)}
-        << QStringList{"Fenster: Hallo"};
-    QTest::newRow("other context")
-        << code
-        << QList<QByteArray>{ts("<context><name>Anderes</name><message><source>Hallo</source>"
-                                "<translation>Hello</translation></message></context>\n" +
-                                files + lines)}
-        << QStringList{"Fenster: Hallo"};
+    QTest::newRow("empty translation") << code
+                                       << QList<QByteArray>{ts(
+                                              "<context><name>Fenster</name><message><source>Hallo</source>"
+                                              "<translation type=\"unfinished\"></translation></message></context>\n"
+                                              + files + lines)}
+                                       << QStringList{"Fenster: Hallo"};
+    QTest::newRow("other context") << code
+                                   << QList<QByteArray>{ts(
+                                          "<context><name>Anderes</name><message><source>Hallo</source>"
+                                          "<translation>Hello</translation></message></context>\n"
+                                          + files + lines)}
+                                   << QStringList{"Fenster: Hallo"};
     QTest::newRow("plural form empty")
         << code
-        << QList<QByteArray>{ts(hallo + lines +
-                                "<context><name>Fenster</name><message numerus=\"yes\"><source>%n Dateien</source>"
-                                "<translation><numerusform>%n file</numerusform><numerusform></numerusform>"
-                                "</translation></message></context>\n")}
+        << QList<QByteArray>{ts(hallo + lines
+                                + "<context><name>Fenster</name><message numerus=\"yes\"><source>%n Dateien</source>"
+                                  "<translation><numerusform>%n file</numerusform><numerusform></numerusform>"
+                                  "</translation></message></context>\n")}
         << QStringList{"Fenster: %n Dateien"};
     QTest::newRow("vanished entry")
         << code
-        << QList<QByteArray>{ts(files + lines +
-                                "<context><name>Fenster</name><message><source>Hallo</source>"
-                                "<translation type=\"vanished\">Hello</translation></message></context>\n")}
+        << QList<QByteArray>{ts(files + lines
+                                + "<context><name>Fenster</name><message><source>Hallo</source>"
+                                  "<translation type=\"vanished\">Hello</translation></message></context>\n")}
         << QStringList{"Fenster: Hallo"};
 }
 
@@ -299,9 +299,9 @@ void TestCatalogComplete::checkerFindsMissingTexts()
     WriteFile(tmp.filePath(QStringLiteral("src/window.cpp")), code);
     QList<TsMessage> program;
     QString error;
-    QVERIFY2(CollectTexts({tmp.filePath(QStringLiteral("src"))}, tmp.filePath(QStringLiteral("program.ts")), program,
-                          error),
-             qPrintable(error));
+    QVERIFY2(
+        CollectTexts({tmp.filePath(QStringLiteral("src"))}, tmp.filePath(QStringLiteral("program.ts")), program, error),
+        qPrintable(error));
     QList<TsMessage> catalog;
     for (int i = 0; i < catalogs.size(); ++i) {
         const QString name = tmp.filePath(QStringLiteral("sorvex_en_%1.ts").arg(i));

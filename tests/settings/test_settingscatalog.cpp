@@ -73,33 +73,60 @@ void TestSettingsCatalog::defaults_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
-    QTest::newRow("port") << "General/Com/ComPort" << "Auto";
-    QTest::newRow("baud rate") << "General/Com/BaudRate" << "19200";
-    QTest::newRow("log") << "General/Com/Log" << "False";
-    QTest::newRow("time-out") << "General/Com/TimeOut" << "250";
-    QTest::newRow("interval") << "General/Com/Interval" << "150";
-    QTest::newRow("confirm exit") << "General/ConfirmExit" << "True";
-    QTest::newRow("service modules") << "General/ServiceModules" << "False";
-    QTest::newRow("language") << "General/ProgLang" << "Deutsch";
-    QTest::newRow("ini file") << "General/IniFile" << "";
-    QTest::newRow("log path") << "Paths/Log" << "";
-    QTest::newRow("firmware") << "Paths/Firmware" << "";
-    QTest::newRow("output") << "SamplingData/Output" << "";
-    QTest::newRow("extension") << "SamplingData/Extension" << "XLSX";
-    QTest::newRow("main window top") << "WinPos/Client_0/Top" << "8";
-    QTest::newRow("client 12 left") << "WinPos/Client_12/Left" << "8";
-    QTest::newRow("client 7 width") << "WinPos/Client_7/Width" << "200";
-    QTest::newRow("client 8 height") << "WinPos/Client_8/Height" << "100";
-    QTest::newRow("client 3 open") << "WinPos/Client_3/Open" << "False";
-    QTest::newRow("memory target") << "MemoryMon/Target" << "0";
-    QTest::newRow("memory write value") << "MemoryMon/WriteVal" << "0";
-    QTest::newRow("test file") << "ControlTest/File" << "";
-    QTest::newRow("test cycles") << "ControlTest/Cycles" << "0";
-    QTest::newRow("test flow limit open") << "ControlTest/FlowLimitOpen" << "1.000";
-    QTest::newRow("test buffer limit") << "ControlTest/BufferLimit" << "1.000";
-    QTest::newRow("test flow limit close") << "ControlTest/FlowLimitClose" << "0.000";
-    QTest::newRow("test async") << "ControlTest/Async" << "False";
-    QTest::newRow("test wait") << "ControlTest/WaitTime" << "3";
+    QTest::newRow("port") << "General/Com/ComPort"
+                          << "Auto";
+    QTest::newRow("baud rate") << "General/Com/BaudRate"
+                               << "19200";
+    QTest::newRow("log") << "General/Com/Log"
+                         << "False";
+    QTest::newRow("time-out") << "General/Com/TimeOut"
+                              << "250";
+    QTest::newRow("interval") << "General/Com/Interval"
+                              << "150";
+    QTest::newRow("confirm exit") << "General/ConfirmExit"
+                                  << "True";
+    QTest::newRow("service modules") << "General/ServiceModules"
+                                     << "False";
+    QTest::newRow("language") << "General/ProgLang"
+                              << "Deutsch";
+    QTest::newRow("ini file") << "General/IniFile"
+                              << "";
+    QTest::newRow("log path") << "Paths/Log"
+                              << "";
+    QTest::newRow("firmware") << "Paths/Firmware"
+                              << "";
+    QTest::newRow("output") << "SamplingData/Output"
+                            << "";
+    QTest::newRow("extension") << "SamplingData/Extension"
+                               << "XLSX";
+    QTest::newRow("main window top") << "WinPos/Client_0/Top"
+                                     << "8";
+    QTest::newRow("client 12 left") << "WinPos/Client_12/Left"
+                                    << "8";
+    QTest::newRow("client 7 width") << "WinPos/Client_7/Width"
+                                    << "200";
+    QTest::newRow("client 8 height") << "WinPos/Client_8/Height"
+                                     << "100";
+    QTest::newRow("client 3 open") << "WinPos/Client_3/Open"
+                                   << "False";
+    QTest::newRow("memory target") << "MemoryMon/Target"
+                                   << "0";
+    QTest::newRow("memory write value") << "MemoryMon/WriteVal"
+                                        << "0";
+    QTest::newRow("test file") << "ControlTest/File"
+                               << "";
+    QTest::newRow("test cycles") << "ControlTest/Cycles"
+                                 << "0";
+    QTest::newRow("test flow limit open") << "ControlTest/FlowLimitOpen"
+                                          << "1.000";
+    QTest::newRow("test buffer limit") << "ControlTest/BufferLimit"
+                                       << "1.000";
+    QTest::newRow("test flow limit close") << "ControlTest/FlowLimitClose"
+                                           << "0.000";
+    QTest::newRow("test async") << "ControlTest/Async"
+                                << "False";
+    QTest::newRow("test wait") << "ControlTest/WaitTime"
+                               << "3";
 }
 
 void TestSettingsCatalog::defaults()
@@ -121,8 +148,8 @@ void TestSettingsCatalog::newFileStartsWithThePort()
     QString err;
     QVERIFY2(SaveProgramSettings(s, &err), qPrintable(err));
     const QStringList lines = QString::fromUtf8(ReadBytes(s.FileName())).split(u'\n');
-    QCOMPARE(lines.mid(0, 6), (QStringList{"[settings/General/Com]", "ComPort=Auto", "Log=0", "TimeOut=250",
-                                           "Interval=150", ""}));
+    QCOMPARE(lines.mid(0, 6),
+             (QStringList{"[settings/General/Com]", "ComPort=Auto", "Log=0", "TimeOut=250", "Interval=150", ""}));
     QVERIFY(!lines.filter(QStringLiteral("BaudRate")).size());
 }
 
@@ -136,13 +163,13 @@ void TestSettingsCatalog::sectionOrderOfANewFile()
     QStringList expected{"settings/General/Com", "settings/General", "settings/Paths", "settings/SamplingData"};
     for (int n = 0; n <= 12; ++n)
         expected << QStringLiteral("settings/WinPos/Client_%1").arg(n);
-    expected << "settings/MemoryMon" << "settings/ControlTest";
+    expected << "settings/MemoryMon"
+             << "settings/ControlTest";
     const TIniFile ini(s.FileName());
     QCOMPARE(ini.sections(), expected);
     QCOMPARE(ini.keys("settings/WinPos/Client_5"), (QStringList{"Top", "Left", "Width", "Height", "Open"}));
-    QCOMPARE(ini.keys("settings/ControlTest"),
-             (QStringList{"File", "Cycles", "PumpSetValue", "FlowLimitClose", "FlowLimitOpen", "BufferLimit", "Async",
-                          "WaitTime"}));
+    QCOMPARE(ini.keys("settings/ControlTest"), (QStringList{"File", "Cycles", "PumpSetValue", "FlowLimitClose",
+                                                            "FlowLimitOpen", "BufferLimit", "Async", "WaitTime"}));
     // the info node is never stored
     QVERIFY(!ini.valueExists("settings/General", "IniFile"));
 }
@@ -152,15 +179,27 @@ void TestSettingsCatalog::captionsOfTheCatalog_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
-    QTest::newRow("port") << "General/Com" << "Serielle Schnittstelle" << "Serial port";
-    QTest::newRow("language") << "General/ProgLang" << "Programmsprache" << "Program language";
-    QTest::newRow("config path") << "Paths/Config" << "Ablagpfad für Konfigurationsdateien"
+    QTest::newRow("port") << "General/Com"
+                          << "Serielle Schnittstelle"
+                          << "Serial port";
+    QTest::newRow("language") << "General/ProgLang"
+                              << "Programmsprache"
+                              << "Program language";
+    QTest::newRow("config path") << "Paths/Config"
+                                 << "Ablagpfad für Konfigurationsdateien"
                                  << "Output directory for config files";
-    QTest::newRow("sampling group") << "SamplingData" << "Probenahmedaten" << "Samping data";
-    QTest::newRow("extension") << "SamplingData/Extension" << "Dateierweiterung der Ablagedatei"
+    QTest::newRow("sampling group") << "SamplingData"
+                                    << "Probenahmedaten"
+                                    << "Samping data";
+    QTest::newRow("extension") << "SamplingData/Extension"
+                               << "Dateierweiterung der Ablagedatei"
                                << "File extension of output file";
-    QTest::newRow("window group") << "WinPos/Client_4" << "" << "";
-    QTest::newRow("long-time test") << "ControlTest/Async" << "" << "";
+    QTest::newRow("window group") << "WinPos/Client_4"
+                                  << ""
+                                  << "";
+    QTest::newRow("long-time test") << "ControlTest/Async"
+                                    << ""
+                                    << "";
 }
 
 void TestSettingsCatalog::captionsOfTheCatalog()
@@ -274,8 +313,8 @@ void TestSettingsCatalog::loadReportsTheFault()
     QVERIFY2(faults[0].message.contains(QStringLiteral("BufferLimit=0,5")), qPrintable(faults[0].message));
     QCOMPARE(s.GetBool("General/ServiceModules"), true);
     QCOMPARE(s.GetFloat("ControlTest/BufferLimit"), 1.0); // its default
-    QCOMPARE(s.GetInt("ControlTest/WaitTime"), 12);        // the key after it is read
-    QCOMPARE(ReadBytes(file), before);                      // nothing lost before a save
+    QCOMPARE(s.GetInt("ControlTest/WaitTime"), 12);       // the key after it is read
+    QCOMPARE(ReadBytes(file), before);                    // nothing lost before a save
     const QString backup = file + QStringLiteral(".bak");
     QCOMPARE(s.PendingBackupFile(), backup);
     QVERIFY2(s.PendingBackupMessage().contains(QDir::toNativeSeparators(backup)), qPrintable(s.PendingBackupMessage()));
@@ -311,8 +350,7 @@ void TestSettingsCatalog::backupOnlyBeforeTheFirstSave()
     // later saves write over the file without further copies
     s.SetInt("WinPos/Client_1/Top", 50);
     QVERIFY(SaveProgramSettings(s));
-    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files),
-             (QStringList{"Sorvex.ini", "Sorvex.ini.bak", "Sorvex.ini.bak2"}));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), (QStringList{"Sorvex.ini", "Sorvex.ini.bak", "Sorvex.ini.bak2"}));
     QCOMPARE(TIniFile(file).readString("settings/WinPos/Client_1", "Top", QString()), QStringLiteral("50"));
 }
 

@@ -238,7 +238,8 @@ void TestSettingsFile::roundTripOfTheCatalog()
     // the file created here is UTF-8 without a mark
     const QByteArray bytes = ReadBytes(file);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(bytes.contains("Gr\xC3\xB6\xC3\x9F" "e"));
+    QVERIFY(bytes.contains("Gr\xC3\xB6\xC3\x9F"
+                           "e"));
 }
 
 void TestSettingsFile::floatValuesInTheFile_data()
@@ -349,27 +350,56 @@ void TestSettingsFile::integerAndBooleanTexts_data()
 
     const QString client = QStringLiteral("settings/WinPos/Client_2");
     const QString general = QStringLiteral("settings/General");
-    QTest::newRow("integer") << "WinPos/Client_2/Top" << client << "Top" << "-42" << "-42" << false;
-    QTest::newRow("integer word") << "WinPos/Client_2/Top" << client << "Top" << "left" << "8" << true;
-    QTest::newRow("integer with decimals") << "WinPos/Client_2/Width" << client << "Width" << "12.5" << "200" << true;
+    QTest::newRow("integer") << "WinPos/Client_2/Top" << client << "Top"
+                             << "-42"
+                             << "-42" << false;
+    QTest::newRow("integer word") << "WinPos/Client_2/Top" << client << "Top"
+                                  << "left"
+                                  << "8" << true;
+    QTest::newRow("integer with decimals") << "WinPos/Client_2/Width" << client << "Width"
+                                           << "12.5"
+                                           << "200" << true;
     QTest::newRow("integer out of range of the node is taken") << "WinPos/Client_2/Height" << client << "Height"
-                                                               << "2147483647" << "2147483647" << false;
-    QTest::newRow("boolean 2") << "WinPos/Client_2/Open" << client << "Open" << "2" << "True" << false;
-    QTest::newRow("boolean -1") << "General/ServiceModules" << general << "ServiceModules" << "-1" << "True" << false;
-    QTest::newRow("boolean 0") << "General/ConfirmExit" << general << "ConfirmExit" << "0" << "False" << false;
-    QTest::newRow("boolean word, default false") << "General/ServiceModules" << general << "ServiceModules" << "yes"
+                                                               << "2147483647"
+                                                               << "2147483647" << false;
+    QTest::newRow("boolean 2") << "WinPos/Client_2/Open" << client << "Open"
+                               << "2"
+                               << "True" << false;
+    QTest::newRow("boolean -1") << "General/ServiceModules" << general << "ServiceModules"
+                                << "-1"
+                                << "True" << false;
+    QTest::newRow("boolean 0") << "General/ConfirmExit" << general << "ConfirmExit"
+                               << "0"
+                               << "False" << false;
+    QTest::newRow("boolean word, default false") << "General/ServiceModules" << general << "ServiceModules"
+                                                 << "yes"
                                                  << "False" << true;
-    QTest::newRow("boolean word, default true") << "General/ConfirmExit" << general << "ConfirmExit" << "no"
+    QTest::newRow("boolean word, default true") << "General/ConfirmExit" << general << "ConfirmExit"
+                                                << "no"
                                                 << "True" << true;
-    QTest::newRow("boolean empty") << "General/ConfirmExit" << general << "ConfirmExit" << "" << "True" << false;
-    QTest::newRow("radio exact") << "SamplingData/Extension" << "settings/SamplingData" << "Extension" << "XLS"
+    QTest::newRow("boolean empty") << "General/ConfirmExit" << general << "ConfirmExit"
+                                   << ""
+                                   << "True" << false;
+    QTest::newRow("radio exact") << "SamplingData/Extension"
+                                 << "settings/SamplingData"
+                                 << "Extension"
+                                 << "XLS"
                                  << "XLS" << false;
-    QTest::newRow("radio other case") << "SamplingData/Extension" << "settings/SamplingData" << "Extension"
-                                      << "xlsm" << "XLSX" << true;
-    QTest::newRow("string") << "ControlTest/File" << "settings/ControlTest" << "File" << "C:\\Test\\a.txt"
+    QTest::newRow("radio other case") << "SamplingData/Extension"
+                                      << "settings/SamplingData"
+                                      << "Extension"
+                                      << "xlsm"
+                                      << "XLSX" << true;
+    QTest::newRow("string") << "ControlTest/File"
+                            << "settings/ControlTest"
+                            << "File"
+                            << "C:\\Test\\a.txt"
                             << "C:\\Test\\a.txt" << false;
-    QTest::newRow("folder is not checked on read") << "SamplingData/Output" << "settings/SamplingData" << "Output"
-                                                   << "/does/not/exist" << "/does/not/exist" << false;
+    QTest::newRow("folder is not checked on read") << "SamplingData/Output"
+                                                   << "settings/SamplingData"
+                                                   << "Output"
+                                                   << "/does/not/exist"
+                                                   << "/does/not/exist" << false;
 }
 
 void TestSettingsFile::integerAndBooleanTexts()
@@ -424,13 +454,21 @@ void TestSettingsFile::missingKeyGivesDefaultNotCurrent()
 
 void TestSettingsFile::badValueCostsThatKeyOnly_data()
 {
-    QTest::addColumn<QString>("key");      // a key of [settings/ControlTest]
+    QTest::addColumn<QString>("key"); // a key of [settings/ControlTest]
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("defaultText"); // the default, as the file holds it
-    QTest::newRow("float, decimal comma") << "FlowLimitClose" << "0,5" << "0";
-    QTest::newRow("float, migrated placeholder") << "FlowLimitOpen" << "INVALID" << "1";
-    QTest::newRow("integer, decimals") << "Cycles" << "7,5" << "0";
-    QTest::newRow("boolean, word") << "Async" << "ja" << "0";
+    QTest::newRow("float, decimal comma") << "FlowLimitClose"
+                                          << "0,5"
+                                          << "0";
+    QTest::newRow("float, migrated placeholder") << "FlowLimitOpen"
+                                                 << "INVALID"
+                                                 << "1";
+    QTest::newRow("integer, decimals") << "Cycles"
+                                       << "7,5"
+                                       << "0";
+    QTest::newRow("boolean, word") << "Async"
+                                   << "ja"
+                                   << "0";
 }
 
 void TestSettingsFile::badValueCostsThatKeyOnly()
@@ -442,7 +480,7 @@ void TestSettingsFile::badValueCostsThatKeyOnly()
     const QString file = tmp.filePath(QStringLiteral("s.ini"));
     // the bad key first, so that every other key of the group comes after it
     QStringList lines{QStringLiteral("[settings/ControlTest]"), key + u'=' + text};
-    const QStringList good{"File=a.txt", "Cycles=7",       "PumpSetValue=80", "FlowLimitClose=0.25",
+    const QStringList good{"File=a.txt",      "Cycles=7",        "PumpSetValue=80", "FlowLimitClose=0.25",
                            "FlowLimitOpen=4", "BufferLimit=2.5", "Async=1",         "WaitTime=9"};
     for (const QString &g : good)
         if (!g.startsWith(key + u'='))
@@ -558,7 +596,8 @@ void TestSettingsFile::languageFromTheFile()
         const int expected = language < 0 ? start : language;
         QCOMPARE(s.Language(), expected);
         QCOMPARE(s.GetInt("General/ProgLang"), expected);
-        QCOMPARE(s.GetNodeByPath("General")->caption, expected == 1 ? QStringLiteral("General") : QStringLiteral("Allgemein"));
+        QCOMPARE(s.GetNodeByPath("General")->caption,
+                 expected == 1 ? QStringLiteral("General") : QStringLiteral("Allgemein"));
     }
 }
 
@@ -645,7 +684,8 @@ void TestSettingsFile::codePageFileTakesUnknownCharacter()
 {
     QTemporaryDir tmp;
     const QString file = tmp.filePath(QStringLiteral("s.ini"));
-    WriteBytes(file, "[settings/ControlTest]\nFile=M\xFC" "ller\n");
+    WriteBytes(file, "[settings/ControlTest]\nFile=M\xFC"
+                     "ller\n");
     TSettings s;
     BuildProgramSettings(s);
     s.ReadFromFile(file);

@@ -1,6 +1,7 @@
 // The settings dialog and its editor frames: input checks on leaving an editor, Save, closing
 // with rejected input, debug mode, the port editor, tables, and the dialog's language.
 #include "settings/catalog.h"
+#include "settings/settingsnodes.h"
 #include "settings/windows/frames/booleanframe.h"
 #include "settings/windows/frames/buttonededitframe.h"
 #include "settings/windows/frames/commframe.h"
@@ -11,7 +12,6 @@
 #include "settings/windows/frames/stringframe.h"
 #include "settings/windows/frames/tableframe.h"
 #include "settings/windows/settingsform.h"
-#include "settings/settingsnodes.h"
 #include "widgets/textspinner.h"
 
 #include <QApplication>
@@ -70,11 +70,10 @@ struct Fixture
         form.AddSpinNode(test, "Spin", QStringList{"Auswahl", "Choice"},
                          TStringArrArr{{"eins", "zwei", "drei"}, {"one", "two", "three"}}, 1);
         form.AddFloatTableNode(test, "Table", QStringList{"Tabelle", "Table"}, 3, 2,
-                               TStringArrArr{{"A", "B", "C"}, {"a", "b", "c"}},
-                               {{1, 2}, {0, 1}, {150, 160}}, 1, {0, -5, 100}, {10, 5, 200});
+                               TStringArrArr{{"A", "B", "C"}, {"a", "b", "c"}}, {{1, 2}, {0, 1}, {150, 160}}, 1,
+                               {0, -5, 100}, {10, 5, 200});
         form.AddFloatListNode(test, "List", QStringList{"Liste", "List"}, 4, {1, 2, 3, 4}, 2, 0, 50);
-        form.AddComPortNode(test, "Link", QStringList{"Verbindung", "Link"}, "ttyUSB0", "9600", true, 300, 200,
-                            true);
+        form.AddComPortNode(test, "Link", QStringList{"Verbindung", "Link"}, "ttyUSB0", "9600", true, 300, 200, true);
         form.AddFileSelNode(test, "File", QStringList{"Datei", "File"},
                             QStringList{"HEX-Dateien (*.hex)|*.HEX", "HEX files (*.hex)|*.HEX"}, "hex", QString(),
                             true);
@@ -240,12 +239,18 @@ void TestSettingsForm::floatEditorTakesCommaAndPoint_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("input");
     QTest::addColumn<double>("expected");
-    QTest::newRow("de comma") << "de_DE" << "1,5" << 1.5;
-    QTest::newRow("de point") << "de_DE" << "1.5" << 1.5;
-    QTest::newRow("en comma") << "en_US" << "1,5" << 1.5;
-    QTest::newRow("en point") << "en_US" << "1.5" << 1.5;
-    QTest::newRow("blanks around") << "de_DE" << " 12,25 " << 12.25;
-    QTest::newRow("integer text") << "en_US" << "7" << 7.0;
+    QTest::newRow("de comma") << "de_DE"
+                              << "1,5" << 1.5;
+    QTest::newRow("de point") << "de_DE"
+                              << "1.5" << 1.5;
+    QTest::newRow("en comma") << "en_US"
+                              << "1,5" << 1.5;
+    QTest::newRow("en point") << "en_US"
+                              << "1.5" << 1.5;
+    QTest::newRow("blanks around") << "de_DE"
+                                   << " 12,25 " << 12.25;
+    QTest::newRow("integer text") << "en_US"
+                                  << "7" << 7.0;
 }
 
 void TestSettingsForm::floatEditorTakesCommaAndPoint()
@@ -291,15 +296,33 @@ void TestSettingsForm::rejectedInputIsMarkedAndKept_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("letter") << "Test/Int" << "x" << "Kein gültiger Integer-Wert" << true;
-    QTest::newRow("digit and letter") << "Test/Int" << "12a" << "Kein gültiger Integer-Wert" << false;
-    QTest::newRow("empty") << "Test/Int" << "" << "Kein gültiger Integer-Wert" << true;
-    QTest::newRow("below range") << "Test/Int" << "0" << "Wert muss größer als 1 sein." << false;
-    QTest::newRow("above range") << "Test/Int" << "11" << "Wert muss kleiner als 10 sein." << true;
-    QTest::newRow("float letter") << "Test/Float" << "1,5x" << "Kein gültiger Float-Wert" << true;
-    QTest::newRow("float two separators") << "Test/Float" << "1.000,5" << "Kein gültiger Float-Wert" << false;
-    QTest::newRow("float above") << "Test/Float" << "100,01" << "Wert muss kleiner als 100,00 sein." << true;
-    QTest::newRow("text too long") << "Test/Text" << "abcdef" << "Text muss kürzer als 5 Zeichen sein." << false;
+    QTest::newRow("letter") << "Test/Int"
+                            << "x"
+                            << "Kein gültiger Integer-Wert" << true;
+    QTest::newRow("digit and letter") << "Test/Int"
+                                      << "12a"
+                                      << "Kein gültiger Integer-Wert" << false;
+    QTest::newRow("empty") << "Test/Int"
+                           << ""
+                           << "Kein gültiger Integer-Wert" << true;
+    QTest::newRow("below range") << "Test/Int"
+                                 << "0"
+                                 << "Wert muss größer als 1 sein." << false;
+    QTest::newRow("above range") << "Test/Int"
+                                 << "11"
+                                 << "Wert muss kleiner als 10 sein." << true;
+    QTest::newRow("float letter") << "Test/Float"
+                                  << "1,5x"
+                                  << "Kein gültiger Float-Wert" << true;
+    QTest::newRow("float two separators") << "Test/Float"
+                                          << "1.000,5"
+                                          << "Kein gültiger Float-Wert" << false;
+    QTest::newRow("float above") << "Test/Float"
+                                 << "100,01"
+                                 << "Wert muss kleiner als 100,00 sein." << true;
+    QTest::newRow("text too long") << "Test/Text"
+                                   << "abcdef"
+                                   << "Text muss kürzer als 5 Zeichen sein." << false;
 }
 
 void TestSettingsForm::rejectedInputIsMarkedAndKept()
@@ -531,12 +554,24 @@ void TestSettingsForm::directoryEditor_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text"); // "<tmp>" stands for an existing folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("output empty") << "SamplingData/Output" << "" << "Verzeichnis existiert nicht";
-    QTest::newRow("output missing") << "SamplingData/Output" << "<tmp>/nicht-da" << "Verzeichnis existiert nicht";
-    QTest::newRow("output a file") << "SamplingData/Output" << "<tmp>/datei.txt" << "Verzeichnis existiert nicht";
-    QTest::newRow("output exists") << "SamplingData/Output" << "<tmp>" << "";
-    QTest::newRow("log empty allowed") << "Paths/Log" << "" << "";
-    QTest::newRow("log missing") << "Paths/Log" << "<tmp>/weg" << "Verzeichnis existiert nicht";
+    QTest::newRow("output empty") << "SamplingData/Output"
+                                  << ""
+                                  << "Verzeichnis existiert nicht";
+    QTest::newRow("output missing") << "SamplingData/Output"
+                                    << "<tmp>/nicht-da"
+                                    << "Verzeichnis existiert nicht";
+    QTest::newRow("output a file") << "SamplingData/Output"
+                                   << "<tmp>/datei.txt"
+                                   << "Verzeichnis existiert nicht";
+    QTest::newRow("output exists") << "SamplingData/Output"
+                                   << "<tmp>"
+                                   << "";
+    QTest::newRow("log empty allowed") << "Paths/Log"
+                                       << ""
+                                       << "";
+    QTest::newRow("log missing") << "Paths/Log"
+                                 << "<tmp>/weg"
+                                 << "Verzeichnis existiert nicht";
 }
 
 void TestSettingsForm::directoryEditor()
@@ -568,11 +603,26 @@ void TestSettingsForm::fileEditorBrowse_data()
     QTest::addColumn<QString>("text");     // "<tmp>" stands for a folder with a file "fw.hex"
     QTest::addColumn<QString>("startDir"); // "<cwd>" the current folder
     QTest::addColumn<QString>("filter");
-    QTest::newRow("file exists") << "Test/File" << "<tmp>/sub/fw.hex" << "<tmp>/sub" << "HEX-Dateien (*.HEX *.hex)";
-    QTest::newRow("file missing") << "Test/File" << "<tmp>/nix.hex" << "<cwd>" << "HEX-Dateien (*.HEX *.hex)";
-    QTest::newRow("file empty") << "Test/File" << "" << "<cwd>" << "HEX-Dateien (*.HEX *.hex)";
-    QTest::newRow("dir exists") << "Paths/Config" << "<tmp>/sub" << "<tmp>/sub" << "";
-    QTest::newRow("dir missing") << "Paths/Config" << "<tmp>/weg" << "<cwd>" << "";
+    QTest::newRow("file exists") << "Test/File"
+                                 << "<tmp>/sub/fw.hex"
+                                 << "<tmp>/sub"
+                                 << "HEX-Dateien (*.HEX *.hex)";
+    QTest::newRow("file missing") << "Test/File"
+                                  << "<tmp>/nix.hex"
+                                  << "<cwd>"
+                                  << "HEX-Dateien (*.HEX *.hex)";
+    QTest::newRow("file empty") << "Test/File"
+                                << ""
+                                << "<cwd>"
+                                << "HEX-Dateien (*.HEX *.hex)";
+    QTest::newRow("dir exists") << "Paths/Config"
+                                << "<tmp>/sub"
+                                << "<tmp>/sub"
+                                << "";
+    QTest::newRow("dir missing") << "Paths/Config"
+                                 << "<tmp>/weg"
+                                 << "<cwd>"
+                                 << "";
 }
 
 void TestSettingsForm::fileEditorBrowse()
@@ -617,12 +667,16 @@ void TestSettingsForm::fileDialogFilter_data()
 {
     QTest::addColumn<QString>("catalog");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("hex") << "HEX-Dateien (*.hex)|*.HEX" << "HEX-Dateien (*.HEX *.hex)";
+    QTest::newRow("hex") << "HEX-Dateien (*.hex)|*.HEX"
+                         << "HEX-Dateien (*.HEX *.hex)";
     QTest::newRow("excel") << "EXCEL-Dateien (*.xls, *.xlsx)|*.XLS;*.XLSX|Alle Dateien (*.*)|*.*"
                            << "EXCEL-Dateien (*.XLS *.XLSX *.xls *.xlsx);;Alle Dateien (*.*)";
-    QTest::newRow("no parentheses") << "Text|*.txt" << "Text (*.txt)";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("odd part dropped") << "Text|*.txt|Rest" << "Text (*.txt)";
+    QTest::newRow("no parentheses") << "Text|*.txt"
+                                    << "Text (*.txt)";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("odd part dropped") << "Text|*.txt|Rest"
+                                      << "Text (*.txt)";
 }
 
 void TestSettingsForm::fileDialogFilter()
@@ -639,10 +693,14 @@ void TestSettingsForm::tableCellOutOfRange_data()
     QTest::addColumn<int>("badY");
     QTest::addColumn<QString>("badText");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first cell above") << 0 << 0 << "11" << "Wert muss kleiner als 10,0 sein.";
-    QTest::newRow("middle below") << 1 << 0 << "-5,5" << "Wert muss größer als -5,0 sein.";
-    QTest::newRow("second row letter") << 1 << 1 << "x" << "Kein gültiger Float-Wert";
-    QTest::newRow("last cell below") << 2 << 1 << "99.9" << "Wert muss größer als 100,0 sein.";
+    QTest::newRow("first cell above") << 0 << 0 << "11"
+                                      << "Wert muss kleiner als 10,0 sein.";
+    QTest::newRow("middle below") << 1 << 0 << "-5,5"
+                                  << "Wert muss größer als -5,0 sein.";
+    QTest::newRow("second row letter") << 1 << 1 << "x"
+                                       << "Kein gültiger Float-Wert";
+    QTest::newRow("last cell below") << 2 << 1 << "99.9"
+                                     << "Wert muss größer als 100,0 sein.";
 }
 
 void TestSettingsForm::tableCellOutOfRange()
@@ -848,11 +906,16 @@ void TestSettingsForm::portNotInListIsKept_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed"); // empty: nothing typed
-    QTest::newRow("stored present") << "ttyUSB0" << "";
-    QTest::newRow("stored absent") << "ttyUSB7" << "";
-    QTest::newRow("stored above COM20") << "COM25" << "";
-    QTest::newRow("auto") << "Auto" << "";
-    QTest::newRow("typed absent") << "Auto" << "rfcomm0";
+    QTest::newRow("stored present") << "ttyUSB0"
+                                    << "";
+    QTest::newRow("stored absent") << "ttyUSB7"
+                                   << "";
+    QTest::newRow("stored above COM20") << "COM25"
+                                        << "";
+    QTest::newRow("auto") << "Auto"
+                          << "";
+    QTest::newRow("typed absent") << "Auto"
+                                  << "rfcomm0";
 }
 
 void TestSettingsForm::portNotInListIsKept()
@@ -933,10 +996,17 @@ void TestSettingsForm::comIntegersAllOrNothing_data()
     QTest::addColumn<QString>("timeOut");
     QTest::addColumn<QString>("interval");
     QTest::addColumn<QString>("message");
-    QTest::newRow("both valid") << "500" << "100" << "";
-    QTest::newRow("time-out bad") << "5x" << "100" << "Timeout ist kein gültiger Integer-Wert";
-    QTest::newRow("interval bad") << "500" << "" << "Abfrageintervall ist kein gültiger Integer-Wert";
-    QTest::newRow("both bad") << "a" << "b"
+    QTest::newRow("both valid") << "500"
+                                << "100"
+                                << "";
+    QTest::newRow("time-out bad") << "5x"
+                                  << "100"
+                                  << "Timeout ist kein gültiger Integer-Wert";
+    QTest::newRow("interval bad") << "500"
+                                  << ""
+                                  << "Abfrageintervall ist kein gültiger Integer-Wert";
+    QTest::newRow("both bad") << "a"
+                              << "b"
                               << "Timeout ist kein gültiger Integer-Wert, "
                                  "Abfrageintervall ist kein gültiger Integer-Wert";
 }
@@ -1013,11 +1083,13 @@ void TestSettingsForm::infoFrameText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "/home/user/.config/Sorvex/Sorvex.ini" << "/home/user/.config/Sorvex/Sorvex.ini";
+    QTest::newRow("plain") << "/home/user/.config/Sorvex/Sorvex.ini"
+                           << "/home/user/.config/Sorvex/Sorvex.ini";
     QTest::newRow("rtf") << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
                             "\\f0 Zeile eins\\par \\cf1 Gr\\'fc\\'dfe \\{x\\}\\par\\u8364?}"
                          << "Zeile eins\nGrüße {x}\n€";
-    QTest::newRow("several lines") << "eins\nzwei\ndrei\nvier" << "eins\nzwei\ndrei\nvier";
+    QTest::newRow("several lines") << "eins\nzwei\ndrei\nvier"
+                                   << "eins\nzwei\ndrei\nvier";
 }
 
 void TestSettingsForm::infoFrameText()
@@ -1212,8 +1284,9 @@ void TestSettingsForm::layoutOfEveryGroup()
             QCOMPARE(r.left(), frames.first()->geometry().left());
             QCOMPARE(r.width(), frames.first()->geometry().width());
             for (QWidget *w : fr->findChildren<QWidget *>()) {
-                if (!w->isVisible() || w->objectName() == QLatin1String("lbComPort") || !w->parentWidget() ||
-                    qobject_cast<QAbstractScrollArea *>(w->parentWidget()) || w->parentWidget()->inherits("QHeaderView"))
+                if (!w->isVisible() || w->objectName() == QLatin1String("lbComPort") || !w->parentWidget()
+                    || qobject_cast<QAbstractScrollArea *>(w->parentWidget())
+                    || w->parentWidget()->inherits("QHeaderView"))
                     continue;
                 const QRect inner = w->parentWidget()->rect();
                 QVERIFY2(inner.contains(w->geometry()),

@@ -20,18 +20,10 @@ QString ReadAndWriteBack(TSettings &s, const QString &path, SettingsPath::Type t
     QString refusal;
     try {
         switch (type) {
-        case SettingsPath::Type::Int:
-            s.SetInt(path, s.GetInt(path), refusal);
-            break;
-        case SettingsPath::Type::String:
-            s.SetStr(path, s.GetStr(path), refusal);
-            break;
-        case SettingsPath::Type::Bool:
-            s.SetBool(path, s.GetBool(path), refusal);
-            break;
-        case SettingsPath::Type::Float:
-            s.SetFloat(path, s.GetFloat(path), refusal);
-            break;
+        case SettingsPath::Type::Int: s.SetInt(path, s.GetInt(path), refusal); break;
+        case SettingsPath::Type::String: s.SetStr(path, s.GetStr(path), refusal); break;
+        case SettingsPath::Type::Bool: s.SetBool(path, s.GetBool(path), refusal); break;
+        case SettingsPath::Type::Float: s.SetFloat(path, s.GetFloat(path), refusal); break;
         }
     } catch (const TSettingsError &e) {
         return e.message().isEmpty() ? QStringLiteral("error without message") : e.message();

@@ -32,8 +32,8 @@ struct Fixture
         s.AddFloatNode(t, "Float", "Zahl", 2.5, 2, 0, 10);
         s.AddFloatListNode(t, "List", "Liste", 4, {0.5, 1.5, 2.5, 3.5}, 3, -10, 10);
         s.AddFloatTableNode(t, "Table", QStringList{"Tabelle", "Table"}, 2, 3,
-                            TStringArrArr{{"Spalte A", "Spalte B"}, {"Column A", "Column B"}},
-                            {{1, 2, 3}, {4, 5, 6}}, 1, {0, 0}, {100, 50});
+                            TStringArrArr{{"Spalte A", "Spalte B"}, {"Column A", "Column B"}}, {{1, 2, 3}, {4, 5, 6}},
+                            1, {0, 0}, {100, 50});
         s.AddRadioNode(t, "YesNo", QStringList{"Antwort", "Answer"}, TStringArrArr{{"Ja", "Nein"}, {"Yes", "No"}}, 0);
         s.AddInfoNode(t, "Info", QStringList{"Hinweis", "Note"}, QStringList{"Text DE", "Text EN"});
     }
@@ -126,36 +126,66 @@ void TestSettingsTree::reads_data()
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("boolean") << "bool" << "General/ConfirmExit" << -1 << -1 << "true";
-    QTest::newRow("boolean, trailing slash") << "bool" << "General/ConfirmExit/" << -1 << -1 << "true";
-    QTest::newRow("boolean as text") << "str" << "General/ServiceModules" << -1 << -1 << "False";
-    QTest::newRow("integer") << "int" << "WinPos/Client_3/Width" << -1 << -1 << "200";
-    QTest::newRow("integer as text") << "str" << "ControlTest/WaitTime" << -1 << -1 << "3";
-    QTest::newRow("radio as index") << "int" << "SamplingData/Extension" << -1 << -1 << "2";
-    QTest::newRow("radio as text") << "str" << "SamplingData/Extension" << -1 << -1 << "XLSX";
-    QTest::newRow("language as index") << "int" << "General/ProgLang" << -1 << -1 << "0";
-    QTest::newRow("language as text") << "str" << "General/ProgLang" << -1 << -1 << "Deutsch";
-    QTest::newRow("info") << "str" << "Test/Info" << -1 << -1 << "Text DE";
-    QTest::newRow("float") << "float" << "ControlTest/FlowLimitOpen" << -1 << -1 << "1";
-    QTest::newRow("com port name") << "str" << "General/Com/ComPort" << -1 << -1 << "Auto";
-    QTest::newRow("com log by name") << "bool" << "General/Com/Log" << -1 << -1 << "false";
-    QTest::newRow("com log as text") << "str" << "General/Com/Log" << -1 << -1 << "False";
-    QTest::newRow("com time-out by name") << "int" << "General/Com/TimeOut" << -1 << -1 << "250";
-    QTest::newRow("com interval by index") << "int" << "General/Com" << 4 << -1 << "150";
-    QTest::newRow("com baud rate by index") << "str" << "General/Com" << 1 << -1 << "19200";
-    QTest::newRow("com interval text by index") << "str" << "General/Com" << 4 << -1 << "150";
-    QTest::newRow("com name wins over x") << "int" << "General/Com/TimeOut" << 4 << -1 << "250";
-    QTest::newRow("list element in path") << "float" << "Test/List/2" << -1 << -1 << "2.5";
-    QTest::newRow("list element by x") << "float" << "Test/List" << 2 << -1 << "2.5";
-    QTest::newRow("list element with row 0") << "float" << "Test/List/3/0" << -1 << -1 << "3.5";
-    QTest::newRow("list count") << "int" << "Test/List/count" << -1 << -1 << "4";
-    QTest::newRow("list count any case") << "int" << "Test/List/COUNT" << -1 << -1 << "4";
-    QTest::newRow("list cols") << "int" << "Test/List/cols" << -1 << -1 << "4";
-    QTest::newRow("list rows") << "int" << "Test/List/Rows" << -1 << -1 << "1";
-    QTest::newRow("list text") << "str" << "Test/List/1" << -1 << -1 << "1.500";
-    QTest::newRow("table cell in path") << "float" << "Test/Table/1/2" << -1 << -1 << "6";
-    QTest::newRow("table cell by x, y") << "float" << "Test/Table" << 0 << 1 << "2";
-    QTest::newRow("table rows") << "int" << "Test/Table/rows" << -1 << -1 << "3";
+    QTest::newRow("boolean") << "bool"
+                             << "General/ConfirmExit" << -1 << -1 << "true";
+    QTest::newRow("boolean, trailing slash") << "bool"
+                                             << "General/ConfirmExit/" << -1 << -1 << "true";
+    QTest::newRow("boolean as text") << "str"
+                                     << "General/ServiceModules" << -1 << -1 << "False";
+    QTest::newRow("integer") << "int"
+                             << "WinPos/Client_3/Width" << -1 << -1 << "200";
+    QTest::newRow("integer as text") << "str"
+                                     << "ControlTest/WaitTime" << -1 << -1 << "3";
+    QTest::newRow("radio as index") << "int"
+                                    << "SamplingData/Extension" << -1 << -1 << "2";
+    QTest::newRow("radio as text") << "str"
+                                   << "SamplingData/Extension" << -1 << -1 << "XLSX";
+    QTest::newRow("language as index") << "int"
+                                       << "General/ProgLang" << -1 << -1 << "0";
+    QTest::newRow("language as text") << "str"
+                                      << "General/ProgLang" << -1 << -1 << "Deutsch";
+    QTest::newRow("info") << "str"
+                          << "Test/Info" << -1 << -1 << "Text DE";
+    QTest::newRow("float") << "float"
+                           << "ControlTest/FlowLimitOpen" << -1 << -1 << "1";
+    QTest::newRow("com port name") << "str"
+                                   << "General/Com/ComPort" << -1 << -1 << "Auto";
+    QTest::newRow("com log by name") << "bool"
+                                     << "General/Com/Log" << -1 << -1 << "false";
+    QTest::newRow("com log as text") << "str"
+                                     << "General/Com/Log" << -1 << -1 << "False";
+    QTest::newRow("com time-out by name") << "int"
+                                          << "General/Com/TimeOut" << -1 << -1 << "250";
+    QTest::newRow("com interval by index") << "int"
+                                           << "General/Com" << 4 << -1 << "150";
+    QTest::newRow("com baud rate by index") << "str"
+                                            << "General/Com" << 1 << -1 << "19200";
+    QTest::newRow("com interval text by index") << "str"
+                                                << "General/Com" << 4 << -1 << "150";
+    QTest::newRow("com name wins over x") << "int"
+                                          << "General/Com/TimeOut" << 4 << -1 << "250";
+    QTest::newRow("list element in path") << "float"
+                                          << "Test/List/2" << -1 << -1 << "2.5";
+    QTest::newRow("list element by x") << "float"
+                                       << "Test/List" << 2 << -1 << "2.5";
+    QTest::newRow("list element with row 0") << "float"
+                                             << "Test/List/3/0" << -1 << -1 << "3.5";
+    QTest::newRow("list count") << "int"
+                                << "Test/List/count" << -1 << -1 << "4";
+    QTest::newRow("list count any case") << "int"
+                                         << "Test/List/COUNT" << -1 << -1 << "4";
+    QTest::newRow("list cols") << "int"
+                               << "Test/List/cols" << -1 << -1 << "4";
+    QTest::newRow("list rows") << "int"
+                               << "Test/List/Rows" << -1 << -1 << "1";
+    QTest::newRow("list text") << "str"
+                               << "Test/List/1" << -1 << -1 << "1.500";
+    QTest::newRow("table cell in path") << "float"
+                                        << "Test/Table/1/2" << -1 << -1 << "6";
+    QTest::newRow("table cell by x, y") << "float"
+                                        << "Test/Table" << 0 << 1 << "2";
+    QTest::newRow("table rows") << "int"
+                                << "Test/Table/rows" << -1 << -1 << "3";
 }
 
 void TestSettingsTree::reads()
@@ -180,66 +210,90 @@ void TestSettingsTree::readErrors_data()
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("component after a boolean") << "bool" << "General/ConfirmExit/Extra" << -1 << -1
-                                               << "Auf Extra kann nicht zugegriffen werden";
-    QTest::newRow("two components after a boolean") << "bool" << "General/ConfirmExit/a/b" << -1 << -1
-                                                    << "Auf ab kann nicht zugegriffen werden";
-    QTest::newRow("group read") << "bool" << "General" << -1 << -1
-                                << "Knoten settings/General enthält keinen Unterknoten \"\"";
-    QTest::newRow("missing child") << "str" << "General/Nothing" << -1 << -1
+    QTest::newRow("component after a boolean")
+        << "bool"
+        << "General/ConfirmExit/Extra" << -1 << -1 << "Auf Extra kann nicht zugegriffen werden";
+    QTest::newRow("two components after a boolean")
+        << "bool"
+        << "General/ConfirmExit/a/b" << -1 << -1 << "Auf ab kann nicht zugegriffen werden";
+    QTest::newRow("group read") << "bool"
+                                << "General" << -1 << -1 << "Knoten settings/General enthält keinen Unterknoten \"\"";
+    QTest::newRow("missing child") << "str"
+                                   << "General/Nothing" << -1 << -1
                                    << "Knoten settings/General enthält keinen Unterknoten \"Nothing\"";
-    QTest::newRow("missing top group names the whole path") << "int" << "Nothing/Top" << -1 << -1
-                                                            << "Knoten settings enthält keinen Unterknoten \"Nothing/Top\"";
-    QTest::newRow("identifiers are case-sensitive") << "bool" << "general/ConfirmExit" << -1 << -1
-                                                    << "Knoten settings enthält keinen Unterknoten \"general/ConfirmExit\"";
-    QTest::newRow("integer of a string") << "int" << "ControlTest/File" << -1 << -1
+    QTest::newRow("missing top group names the whole path")
+        << "int"
+        << "Nothing/Top" << -1 << -1 << "Knoten settings enthält keinen Unterknoten \"Nothing/Top\"";
+    QTest::newRow("identifiers are case-sensitive")
+        << "bool"
+        << "general/ConfirmExit" << -1 << -1 << "Knoten settings enthält keinen Unterknoten \"general/ConfirmExit\"";
+    QTest::newRow("integer of a string") << "int"
+                                         << "ControlTest/File" << -1 << -1
                                          << "Kann keinen Wert vom Typ Integer zurückgeben";
-    QTest::newRow("float of a boolean") << "float" << "General/ConfirmExit" << -1 << -1
+    QTest::newRow("float of a boolean") << "float"
+                                        << "General/ConfirmExit" << -1 << -1
                                         << "Kann keinen Wert vom Typ Float zurückgeben";
-    QTest::newRow("boolean of an integer") << "bool" << "WinPos/Client_0/Top" << -1 << -1
-                                           << "Kann keinen Wert vom Typ Boolean zurückgeben";
-    QTest::newRow("boolean of a list") << "bool" << "Test/List/1" << -1 << -1
-                                                      << "Kann keinen Wert vom Typ Boolean zurückgeben";
-    QTest::newRow("integer at x 0") << "int" << "WinPos/Client_0/Top" << 0 << -1
-                                    << "Ungültiger Zugriff auf Position 0,-1";
-    QTest::newRow("string at y 3") << "str" << "ControlTest/File" << -1 << 3
-                                   << "Ungültiger Zugriff auf Position -1,3";
-    QTest::newRow("boolean at 1,1") << "bool" << "General/ConfirmExit" << 1 << 1
-                                    << "Ungültiger Zugriff auf Position 1,1";
-    QTest::newRow("com time-out as boolean") << "bool" << "General/Com/TimeOut" << -1 << -1
-                                             << "Auf TimeOut kann nicht als Boolean zugegriffen werden";
-    QTest::newRow("com field names are case-sensitive") << "str" << "General/Com/comport" << -1 << -1
-                                                        << "Auf comport kann nicht als String zugegriffen werden";
-    QTest::newRow("com node without field") << "int" << "General/Com" << -1 << -1
-                                            << "Auf  kann nicht als Integer zugegriffen werden";
-    QTest::newRow("com integer at x 2") << "int" << "General/Com" << 2 << -1 << "Kein Integer mit x = 2 vorhanden";
-    QTest::newRow("com boolean at x 0") << "bool" << "General/Com" << 0 << -1 << "Kein Boolean mit x = 0 vorhanden";
-    QTest::newRow("com string at x 5") << "str" << "General/Com" << 5 << -1 << "Kein String mit x = 5 vorhanden";
-    QTest::newRow("com with y") << "int" << "General/Com" << 3 << 0 << "Zugriff nur mit y < 0 möglich";
-    QTest::newRow("com float") << "float" << "General/Com/TimeOut" << -1 << -1
-                               << "Kann keinen Wert vom Typ Float zurückgeben";
-    QTest::newRow("list beyond the end") << "float" << "Test/List/4" << -1 << -1
-                                         << "Zugriff außerhalb des gültigen Bereichs";
-    QTest::newRow("list below the start") << "float" << "Test/List" << -1 << -1
-                                          << "Zugriff außerhalb des gültigen Bereichs";
-    QTest::newRow("list three components") << "float" << "Test/List/1/0/0" << -1 << -1 << "Zu viele Paramter";
-    QTest::newRow("list column not a number") << "float" << "Test/List/a" << -1 << -1
-                                              << "X-Wert ist kein gültiger Integer";
-    QTest::newRow("list row not a number") << "str" << "Test/List/1/b" << -1 << -1
-                                           << "Y-Wert ist kein gültiger Integer";
-    QTest::newRow("list coordinates twice") << "float" << "Test/List/2" << 1 << -1
-                                            << "Koordinaten dürfen nur entweder im Pfad ODER als Parameter übergeben werden";
-    QTest::newRow("list count with x") << "int" << "Test/List/count" << 0 << -1
+    QTest::newRow("boolean of an integer")
+        << "bool"
+        << "WinPos/Client_0/Top" << -1 << -1 << "Kann keinen Wert vom Typ Boolean zurückgeben";
+    QTest::newRow("boolean of a list") << "bool"
+                                       << "Test/List/1" << -1 << -1 << "Kann keinen Wert vom Typ Boolean zurückgeben";
+    QTest::newRow("integer at x 0") << "int"
+                                    << "WinPos/Client_0/Top" << 0 << -1 << "Ungültiger Zugriff auf Position 0,-1";
+    QTest::newRow("string at y 3") << "str"
+                                   << "ControlTest/File" << -1 << 3 << "Ungültiger Zugriff auf Position -1,3";
+    QTest::newRow("boolean at 1,1") << "bool"
+                                    << "General/ConfirmExit" << 1 << 1 << "Ungültiger Zugriff auf Position 1,1";
+    QTest::newRow("com time-out as boolean")
+        << "bool"
+        << "General/Com/TimeOut" << -1 << -1 << "Auf TimeOut kann nicht als Boolean zugegriffen werden";
+    QTest::newRow("com field names are case-sensitive")
+        << "str"
+        << "General/Com/comport" << -1 << -1 << "Auf comport kann nicht als String zugegriffen werden";
+    QTest::newRow("com node without field")
+        << "int"
+        << "General/Com" << -1 << -1 << "Auf  kann nicht als Integer zugegriffen werden";
+    QTest::newRow("com integer at x 2") << "int"
+                                        << "General/Com" << 2 << -1 << "Kein Integer mit x = 2 vorhanden";
+    QTest::newRow("com boolean at x 0") << "bool"
+                                        << "General/Com" << 0 << -1 << "Kein Boolean mit x = 0 vorhanden";
+    QTest::newRow("com string at x 5") << "str"
+                                       << "General/Com" << 5 << -1 << "Kein String mit x = 5 vorhanden";
+    QTest::newRow("com with y") << "int"
+                                << "General/Com" << 3 << 0 << "Zugriff nur mit y < 0 möglich";
+    QTest::newRow("com float") << "float"
+                               << "General/Com/TimeOut" << -1 << -1 << "Kann keinen Wert vom Typ Float zurückgeben";
+    QTest::newRow("list beyond the end") << "float"
+                                         << "Test/List/4" << -1 << -1 << "Zugriff außerhalb des gültigen Bereichs";
+    QTest::newRow("list below the start") << "float"
+                                          << "Test/List" << -1 << -1 << "Zugriff außerhalb des gültigen Bereichs";
+    QTest::newRow("list three components") << "float"
+                                           << "Test/List/1/0/0" << -1 << -1 << "Zu viele Paramter";
+    QTest::newRow("list column not a number") << "float"
+                                              << "Test/List/a" << -1 << -1 << "X-Wert ist kein gültiger Integer";
+    QTest::newRow("list row not a number") << "str"
+                                           << "Test/List/1/b" << -1 << -1 << "Y-Wert ist kein gültiger Integer";
+    QTest::newRow("list coordinates twice")
+        << "float"
+        << "Test/List/2" << 1 << -1 << "Koordinaten dürfen nur entweder im Pfad ODER als Parameter übergeben werden";
+    QTest::newRow("list count with x") << "int"
+                                       << "Test/List/count" << 0 << -1
                                        << "Koordinaten dürfen nur entweder im Pfad ODER als Parameter übergeben werden";
-    QTest::newRow("list count path too long") << "int" << "Test/List/count/x" << -1 << -1 << "Pfad is zu lang";
-    QTest::newRow("list unknown size name") << "int" << "Test/List/size" << -1 << -1
-                                            << "Auf size kann nicht als Integer zugegriffen werden";
-    QTest::newRow("list size without name") << "int" << "Test/List" << -1 << -1
-                                            << "Auf  kann nicht als Integer zugegriffen werden";
-    QTest::newRow("count of a table") << "int" << "Test/Table/count" << -1 << -1
+    QTest::newRow("list count path too long") << "int"
+                                              << "Test/List/count/x" << -1 << -1 << "Pfad is zu lang";
+    QTest::newRow("list unknown size name")
+        << "int"
+        << "Test/List/size" << -1 << -1 << "Auf size kann nicht als Integer zugegriffen werden";
+    QTest::newRow("list size without name")
+        << "int"
+        << "Test/List" << -1 << -1 << "Auf  kann nicht als Integer zugegriffen werden";
+    QTest::newRow("count of a table") << "int"
+                                      << "Test/Table/count" << -1 << -1
                                       << "Auf count kann nicht als Integer zugegriffen werden";
-    QTest::newRow("table row -1") << "float" << "Test/Table/1" << -1 << -1 << "Zugriff außerhalb des gültigen Bereichs";
-    QTest::newRow("table row beyond") << "float" << "Test/Table" << 1 << 3 << "Zugriff außerhalb des gültigen Bereichs";
+    QTest::newRow("table row -1") << "float"
+                                  << "Test/Table/1" << -1 << -1 << "Zugriff außerhalb des gültigen Bereichs";
+    QTest::newRow("table row beyond") << "float"
+                                      << "Test/Table" << 1 << 3 << "Zugriff außerhalb des gültigen Bereichs";
 }
 
 void TestSettingsTree::readErrors()
@@ -260,22 +314,29 @@ void TestSettingsTree::writeErrors_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("string into integer") << "str" << "WinPos/Client_1/Top" << -1
-                                         << "Kann keinen Wert vom Typ String setzen";
-    QTest::newRow("integer into boolean") << "int" << "General/ConfirmExit" << -1
-                                          << "Kann keinen Wert vom Typ Integer setzen";
-    QTest::newRow("float into string") << "float" << "ControlTest/File" << -1 << "Kann keinen Wert vom Typ Float setzen";
-    QTest::newRow("boolean into float") << "bool" << "ControlTest/BufferLimit" << -1
-                                        << "Kann keinen Wert vom Typ Boolean setzen";
-    QTest::newRow("string into a list") << "str" << "Test/List/1" << -1 << "Kann keinen Wert vom Typ String setzen";
-    QTest::newRow("integer into a list") << "int" << "Test/List/1" << -1 << "Kann keinen Wert vom Typ Integer setzen";
-    QTest::newRow("float into com") << "float" << "General/Com/TimeOut" << -1 << "Kann keinen Wert vom Typ Float setzen";
-    QTest::newRow("string into com log") << "str" << "General/Com/Log" << -1
+    QTest::newRow("string into integer") << "str"
+                                         << "WinPos/Client_1/Top" << -1 << "Kann keinen Wert vom Typ String setzen";
+    QTest::newRow("integer into boolean") << "int"
+                                          << "General/ConfirmExit" << -1 << "Kann keinen Wert vom Typ Integer setzen";
+    QTest::newRow("float into string") << "float"
+                                       << "ControlTest/File" << -1 << "Kann keinen Wert vom Typ Float setzen";
+    QTest::newRow("boolean into float") << "bool"
+                                        << "ControlTest/BufferLimit" << -1 << "Kann keinen Wert vom Typ Boolean setzen";
+    QTest::newRow("string into a list") << "str"
+                                        << "Test/List/1" << -1 << "Kann keinen Wert vom Typ String setzen";
+    QTest::newRow("integer into a list") << "int"
+                                         << "Test/List/1" << -1 << "Kann keinen Wert vom Typ Integer setzen";
+    QTest::newRow("float into com") << "float"
+                                    << "General/Com/TimeOut" << -1 << "Kann keinen Wert vom Typ Float setzen";
+    QTest::newRow("string into com log") << "str"
+                                         << "General/Com/Log" << -1
                                          << "Auf Log kann nicht als String zugegriffen werden";
-    QTest::newRow("integer into com port") << "int" << "General/Com" << 0 << "Kein Integer mit x = 0 vorhanden";
-    QTest::newRow("boolean at a position") << "bool" << "General/ServiceModules" << 0
-                                           << "Ungültiger Zugriff auf Position 0,-1";
-    QTest::newRow("into a group") << "int" << "WinPos/Client_1" << -1
+    QTest::newRow("integer into com port") << "int"
+                                           << "General/Com" << 0 << "Kein Integer mit x = 0 vorhanden";
+    QTest::newRow("boolean at a position") << "bool"
+                                           << "General/ServiceModules" << 0 << "Ungültiger Zugriff auf Position 0,-1";
+    QTest::newRow("into a group") << "int"
+                                  << "WinPos/Client_1" << -1
                                   << "Knoten settings/WinPos/Client_1 enthält keinen Unterknoten \"\"";
 }
 
@@ -300,42 +361,103 @@ void TestSettingsTree::validation_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("after"); // GetStr afterwards
 
-    QTest::newRow("integer at minimum") << "int" << "Test/Range" << "1" << true << "" << "1";
-    QTest::newRow("integer at maximum") << "int" << "Test/Range" << "10" << true << "" << "10";
-    QTest::newRow("integer below") << "int" << "Test/Range" << "0" << false << "Wert muss größer als 1 sein." << "5";
-    QTest::newRow("integer above") << "int" << "Test/Range" << "11" << false << "Wert muss kleiner als 10 sein." << "5";
-    QTest::newRow("catalog integer takes any") << "int" << "MemoryMon/Address" << "-2147483648" << true << ""
+    QTest::newRow("integer at minimum") << "int"
+                                        << "Test/Range"
+                                        << "1" << true << ""
+                                        << "1";
+    QTest::newRow("integer at maximum") << "int"
+                                        << "Test/Range"
+                                        << "10" << true << ""
+                                        << "10";
+    QTest::newRow("integer below") << "int"
+                                   << "Test/Range"
+                                   << "0" << false << "Wert muss größer als 1 sein."
+                                   << "5";
+    QTest::newRow("integer above") << "int"
+                                   << "Test/Range"
+                                   << "11" << false << "Wert muss kleiner als 10 sein."
+                                   << "5";
+    QTest::newRow("catalog integer takes any") << "int"
+                                               << "MemoryMon/Address"
+                                               << "-2147483648" << true << ""
                                                << "-2147483648";
-    QTest::newRow("text at max length") << "str" << "Test/Short" << "abcde" << true << "" << "abcde";
-    QTest::newRow("text beyond max length") << "str" << "Test/Short" << "abcdef" << false
-                                            << "Text muss kürzer als 5 Zeichen sein." << "abc";
-    QTest::newRow("no length limit") << "str" << "Test/Long" << QString(3000, u'x') << true << ""
-                                     << QString(3000, u'x');
-    QTest::newRow("float in range") << "float" << "Test/Float" << "9.75" << true << "" << "9.75";
-    QTest::newRow("float above") << "float" << "Test/Float" << "10.5" << false << "Wert muss kleiner als 10.00 sein."
+    QTest::newRow("text at max length") << "str"
+                                        << "Test/Short"
+                                        << "abcde" << true << ""
+                                        << "abcde";
+    QTest::newRow("text beyond max length") << "str"
+                                            << "Test/Short"
+                                            << "abcdef" << false << "Text muss kürzer als 5 Zeichen sein."
+                                            << "abc";
+    QTest::newRow("no length limit") << "str"
+                                     << "Test/Long" << QString(3000, u'x') << true << "" << QString(3000, u'x');
+    QTest::newRow("float in range") << "float"
+                                    << "Test/Float"
+                                    << "9.75" << true << ""
+                                    << "9.75";
+    QTest::newRow("float above") << "float"
+                                 << "Test/Float"
+                                 << "10.5" << false << "Wert muss kleiner als 10.00 sein."
                                  << "2.50";
-    QTest::newRow("float below") << "float" << "Test/Float" << "-0.01" << false << "Wert muss größer als 0.00 sein."
+    QTest::newRow("float below") << "float"
+                                 << "Test/Float"
+                                 << "-0.01" << false << "Wert muss größer als 0.00 sein."
                                  << "2.50";
-    QTest::newRow("unlimited float") << "float" << "ControlTest/FlowLimitClose" << "-1e300" << true << ""
-                                     << QLocale::c().toString(-1e300, 'f', 3);
-    QTest::newRow("list element in range") << "float" << "Test/List/3" << "-10" << true << "" << "-10.000";
-    QTest::newRow("list element above") << "float" << "Test/List/0" << "10.5" << false
-                                        << "Wert muss kleiner als 10.000 sein." << "0.500";
-    QTest::newRow("table column range") << "float" << "Test/Table/1/0" << "60" << false
-                                        << "Wert muss kleiner als 50.0 sein." << "4.0";
-    QTest::newRow("table other column range") << "float" << "Test/Table/0/0" << "60" << true << "" << "60.0";
-    QTest::newRow("table below") << "float" << "Test/Table/0/2" << "-1" << false << "Wert muss größer als 0.0 sein."
+    QTest::newRow("unlimited float") << "float"
+                                     << "ControlTest/FlowLimitClose"
+                                     << "-1e300" << true << "" << QLocale::c().toString(-1e300, 'f', 3);
+    QTest::newRow("list element in range") << "float"
+                                           << "Test/List/3"
+                                           << "-10" << true << ""
+                                           << "-10.000";
+    QTest::newRow("list element above") << "float"
+                                        << "Test/List/0"
+                                        << "10.5" << false << "Wert muss kleiner als 10.000 sein."
+                                        << "0.500";
+    QTest::newRow("table column range") << "float"
+                                        << "Test/Table/1/0"
+                                        << "60" << false << "Wert muss kleiner als 50.0 sein."
+                                        << "4.0";
+    QTest::newRow("table other column range") << "float"
+                                              << "Test/Table/0/0"
+                                              << "60" << true << ""
+                                              << "60.0";
+    QTest::newRow("table below") << "float"
+                                 << "Test/Table/0/2"
+                                 << "-1" << false << "Wert muss größer als 0.0 sein."
                                  << "3.0";
-    QTest::newRow("radio item") << "str" << "SamplingData/Extension" << "XLSM" << true << "" << "XLSM";
-    QTest::newRow("radio wrong case") << "str" << "SamplingData/Extension" << "xlsx" << false
-                                      << "xlsx ist keine gültige Auswahl" << "XLSX";
-    QTest::newRow("radio index beyond") << "int" << "SamplingData/Extension" << "4" << false
-                                        << "Zugriff außerhalb des gültigen Bereichs" << "XLSX";
-    QTest::newRow("radio last index") << "int" << "SamplingData/Extension" << "3" << true << "" << "XLSM";
-    QTest::newRow("radio no item") << "int" << "SamplingData/Extension" << "-1" << true << "" << "";
-    QTest::newRow("com port takes any text") << "str" << "General/Com/ComPort" << "ttyUSB0" << true << "" << "ttyUSB0";
-    QTest::newRow("com time-out takes any") << "int" << "General/Com/TimeOut" << "-5" << true << "" << "-5";
-    QTest::newRow("info text") << "str" << "General/IniFile" << "/etc/x.ini" << true << "" << "/etc/x.ini";
+    QTest::newRow("radio item") << "str"
+                                << "SamplingData/Extension"
+                                << "XLSM" << true << ""
+                                << "XLSM";
+    QTest::newRow("radio wrong case") << "str"
+                                      << "SamplingData/Extension"
+                                      << "xlsx" << false << "xlsx ist keine gültige Auswahl"
+                                      << "XLSX";
+    QTest::newRow("radio index beyond") << "int"
+                                        << "SamplingData/Extension"
+                                        << "4" << false << "Zugriff außerhalb des gültigen Bereichs"
+                                        << "XLSX";
+    QTest::newRow("radio last index") << "int"
+                                      << "SamplingData/Extension"
+                                      << "3" << true << ""
+                                      << "XLSM";
+    QTest::newRow("radio no item") << "int"
+                                   << "SamplingData/Extension"
+                                   << "-1" << true << ""
+                                   << "";
+    QTest::newRow("com port takes any text") << "str"
+                                             << "General/Com/ComPort"
+                                             << "ttyUSB0" << true << ""
+                                             << "ttyUSB0";
+    QTest::newRow("com time-out takes any") << "int"
+                                            << "General/Com/TimeOut"
+                                            << "-5" << true << ""
+                                            << "-5";
+    QTest::newRow("info text") << "str"
+                               << "General/IniFile"
+                               << "/etc/x.ini" << true << ""
+                               << "/etc/x.ini";
 }
 
 void TestSettingsTree::validation()
@@ -361,10 +483,22 @@ void TestSettingsTree::shortSetterRaisesTheReason_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("integer") << "int" << "Test/Range" << "0" << "Wert muss größer als 1 sein.";
-    QTest::newRow("string") << "str" << "Test/Short" << "123456" << "Text muss kürzer als 5 Zeichen sein.";
-    QTest::newRow("float") << "float" << "Test/Float" << "11" << "Wert muss kleiner als 10.00 sein.";
-    QTest::newRow("taken") << "int" << "Test/Range" << "7" << "";
+    QTest::newRow("integer") << "int"
+                             << "Test/Range"
+                             << "0"
+                             << "Wert muss größer als 1 sein.";
+    QTest::newRow("string") << "str"
+                            << "Test/Short"
+                            << "123456"
+                            << "Text muss kürzer als 5 Zeichen sein.";
+    QTest::newRow("float") << "float"
+                           << "Test/Float"
+                           << "11"
+                           << "Wert muss kleiner als 10.00 sein.";
+    QTest::newRow("taken") << "int"
+                           << "Test/Range"
+                           << "7"
+                           << "";
 }
 
 void TestSettingsTree::shortSetterRaisesTheReason()
@@ -405,20 +539,45 @@ void TestSettingsTree::pathNodesCheckTheFileSystem_data()
     QTest::addColumn<QString>("value"); // <file>, <dir>, <missing> stand for places in a temporary folder
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("file node, empty allowed") << "Test/FileOpt" << "" << "";
-    QTest::newRow("file node, empty refused") << "Test/FileReq" << "" << "Datei existiert nicht";
-    QTest::newRow("file node, existing file") << "Test/FileReq" << "<file>" << "";
-    QTest::newRow("file node, missing file") << "Test/FileOpt" << "<missing>" << "Datei existiert nicht";
-    QTest::newRow("file node, a folder") << "Test/FileReq" << "<dir>" << "Datei existiert nicht";
-    QTest::newRow("dir node, empty allowed") << "Test/DirOpt" << "" << "";
-    QTest::newRow("dir node, empty refused") << "Test/DirReq" << "" << "Verzeichnis existiert nicht";
-    QTest::newRow("dir node, existing folder") << "Test/DirReq" << "<dir>" << "";
-    QTest::newRow("dir node, missing folder") << "Test/DirOpt" << "<missing>" << "Verzeichnis existiert nicht";
-    QTest::newRow("dir node, a file") << "Test/DirReq" << "<file>" << "Verzeichnis existiert nicht";
-    QTest::newRow("catalog output folder, empty refused") << "SamplingData/Output" << ""
+    QTest::newRow("file node, empty allowed") << "Test/FileOpt"
+                                              << ""
+                                              << "";
+    QTest::newRow("file node, empty refused") << "Test/FileReq"
+                                              << ""
+                                              << "Datei existiert nicht";
+    QTest::newRow("file node, existing file") << "Test/FileReq"
+                                              << "<file>"
+                                              << "";
+    QTest::newRow("file node, missing file") << "Test/FileOpt"
+                                             << "<missing>"
+                                             << "Datei existiert nicht";
+    QTest::newRow("file node, a folder") << "Test/FileReq"
+                                         << "<dir>"
+                                         << "Datei existiert nicht";
+    QTest::newRow("dir node, empty allowed") << "Test/DirOpt"
+                                             << ""
+                                             << "";
+    QTest::newRow("dir node, empty refused") << "Test/DirReq"
+                                             << ""
+                                             << "Verzeichnis existiert nicht";
+    QTest::newRow("dir node, existing folder") << "Test/DirReq"
+                                               << "<dir>"
+                                               << "";
+    QTest::newRow("dir node, missing folder") << "Test/DirOpt"
+                                              << "<missing>"
+                                              << "Verzeichnis existiert nicht";
+    QTest::newRow("dir node, a file") << "Test/DirReq"
+                                      << "<file>"
+                                      << "Verzeichnis existiert nicht";
+    QTest::newRow("catalog output folder, empty refused") << "SamplingData/Output"
+                                                          << ""
                                                           << "Verzeichnis existiert nicht";
-    QTest::newRow("catalog log folder, empty allowed") << "Paths/Log" << "" << "";
-    QTest::newRow("catalog firmware file") << "Paths/Firmware" << "<file>" << "";
+    QTest::newRow("catalog log folder, empty allowed") << "Paths/Log"
+                                                       << ""
+                                                       << "";
+    QTest::newRow("catalog firmware file") << "Paths/Firmware"
+                                           << "<file>"
+                                           << "";
 }
 
 void TestSettingsTree::pathNodesCheckTheFileSystem()
@@ -451,8 +610,12 @@ void TestSettingsTree::floatTextFollowsDefaultLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("floatText");
     QTest::addColumn<QString>("message");
-    QTest::newRow("C") << "C" << "2.50" << "Wert muss kleiner als 10.00 sein.";
-    QTest::newRow("German") << "de_DE" << "2,50" << "Wert muss kleiner als 10,00 sein.";
+    QTest::newRow("C") << "C"
+                       << "2.50"
+                       << "Wert muss kleiner als 10.00 sein.";
+    QTest::newRow("German") << "de_DE"
+                            << "2,50"
+                            << "Wert muss kleiner als 10,00 sein.";
 }
 
 void TestSettingsTree::floatTextFollowsDefaultLocale()
@@ -468,7 +631,8 @@ void TestSettingsTree::floatTextFollowsDefaultLocale()
     QCOMPARE(errMsg, message);
     // a big value is written without digit grouping
     QVERIFY(f.s.SetFloat("ControlTest/BufferLimit", 1234567.5, errMsg));
-    QCOMPARE(f.s.GetStr("ControlTest/BufferLimit"), QLocale(locale).toString(1234567.5, 'f', 3).remove(QLocale(locale).groupSeparator()));
+    QCOMPARE(f.s.GetStr("ControlTest/BufferLimit"),
+             QLocale(locale).toString(1234567.5, 'f', 3).remove(QLocale(locale).groupSeparator()));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -507,9 +671,12 @@ void TestSettingsTree::errorsInTreeLanguage_data()
     QTest::newRow("English") << 1 << "Cannot return a value of type Integer"
                              << "Node settings/General does not contain a subnode \"X\""
                              << "Value has to be smaller than 10";
-    QTest::newRow("French") << 2 << "Je ne parle pas français" << "Je ne parle pas français"
+    QTest::newRow("French") << 2 << "Je ne parle pas français"
+                            << "Je ne parle pas français"
                             << "Je ne parle pas français";
-    QTest::newRow("Spanish") << 3 << "No halbo español" << "No halbo español" << "No halbo español";
+    QTest::newRow("Spanish") << 3 << "No halbo español"
+                             << "No halbo español"
+                             << "No halbo español";
     QTest::newRow("beyond the table") << 7 << "Kann keinen Wert vom Typ Integer zurückgeben"
                                       << "Knoten settings/General enthält keinen Unterknoten \"X\""
                                       << "Wert muss kleiner als 10 sein.";
@@ -561,15 +728,22 @@ void TestSettingsTree::captionsFollowLanguage_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("German group") << 0 << "General" << "Allgemein";
-    QTest::newRow("English group") << 1 << "General" << "General";
-    QTest::newRow("French falls back to German") << 2 << "General" << "Allgemein";
-    QTest::newRow("Spanish node falls back to German") << 3 << "General/Com" << "Serielle Schnittstelle";
+    QTest::newRow("German group") << 0 << "General"
+                                  << "Allgemein";
+    QTest::newRow("English group") << 1 << "General"
+                                   << "General";
+    QTest::newRow("French falls back to German") << 2 << "General"
+                                                 << "Allgemein";
+    QTest::newRow("Spanish node falls back to German") << 3 << "General/Com"
+                                                       << "Serielle Schnittstelle";
     QTest::newRow("English node") << 1 << "SamplingData/LogTpl"
                                   << "EXCEL template for detailed sampling data (log data)";
-    QTest::newRow("root in French") << 2 << "" << "Paramètres";
-    QTest::newRow("root in Spanish") << 3 << "" << "Configuración";
-    QTest::newRow("single caption in English") << 1 << "Test/Range" << "Bereich";
+    QTest::newRow("root in French") << 2 << ""
+                                    << "Paramètres";
+    QTest::newRow("root in Spanish") << 3 << ""
+                                     << "Configuración";
+    QTest::newRow("single caption in English") << 1 << "Test/Range"
+                                               << "Bereich";
 }
 
 void TestSettingsTree::captionsFollowLanguage()
@@ -634,12 +808,23 @@ void TestSettingsTree::nodeByPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("nodePath");
     QTest::addColumn<QString>("message");
-    QTest::newRow("root") << "" << "settings" << "";
-    QTest::newRow("com node") << "General/Com" << "settings/General/Com" << "";
-    QTest::newRow("empty parts dropped") << "/General//Com/" << "settings/General/Com" << "";
-    QTest::newRow("client group") << "WinPos/Client_12" << "settings/WinPos/Client_12" << "";
-    QTest::newRow("below a leaf") << "General/Com/Log" << "" << "Pfad is zu lang";
-    QTest::newRow("missing") << "WinPos/Client_13" << ""
+    QTest::newRow("root") << ""
+                          << "settings"
+                          << "";
+    QTest::newRow("com node") << "General/Com"
+                              << "settings/General/Com"
+                              << "";
+    QTest::newRow("empty parts dropped") << "/General//Com/"
+                                         << "settings/General/Com"
+                                         << "";
+    QTest::newRow("client group") << "WinPos/Client_12"
+                                  << "settings/WinPos/Client_12"
+                                  << "";
+    QTest::newRow("below a leaf") << "General/Com/Log"
+                                  << ""
+                                  << "Pfad is zu lang";
+    QTest::newRow("missing") << "WinPos/Client_13"
+                             << ""
                              << "Knoten settings/WinPos enthält keinen Unterknoten \"Client_13\"";
 }
 

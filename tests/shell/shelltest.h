@@ -32,15 +32,15 @@ inline QTemporaryDir &PrivateEnvironment()
     return dir;
 }
 
-#define SHELL_TEST_MAIN(TestClass)                                                                 \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        PrivateEnvironment();                                                                      \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestClass tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+#define SHELL_TEST_MAIN(TestClass)                                                                                     \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        PrivateEnvironment();                                                                                          \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestClass tc;                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // Writes an INI file with the given lines (sections and keys as the settings file holds them).
@@ -105,7 +105,10 @@ public:
     }
     void SetOnOffLine(bool online) override { onOff << online; }
     void TimerEvent(unsigned interval) override { ticks << interval; }
-    void RXData(int status, int tag, const QString &data) override { answers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data); }
+    void RXData(int status, int tag, const QString &data) override
+    {
+        answers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data);
+    }
     void SwitchLanguage() override { ++languageSwitches; }
 
     QList<bool> onOff;

@@ -75,7 +75,8 @@ struct Rig
             messages << (damaged ? QStringLiteral("damaged: ") + t : t);
         });
         QObject::connect(m, &TDeviceMonitor::stateChanged, m, [this](int s) { states << s; });
-        QObject::connect(m, &TDeviceMonitor::alarmsChanged, m, [this](const TAlarmWords &, bool raised) { raisedAlarms << raised; });
+        QObject::connect(m, &TDeviceMonitor::alarmsChanged, m,
+                         [this](const TAlarmWords &, bool raised) { raisedAlarms << raised; });
         QObject::connect(m, &TDeviceMonitor::countersChanged, m, [this](const QString &r, const QString &v) {
             runTime = r;
             volume = v;

@@ -53,11 +53,14 @@ void TstShellCommands::lastCheckBeforeTheWire_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("refusal"); // empty: the command reaches the device as it is
     QTest::newRow("placeholders stay") << QStringLiteral("SLP;0;A%1 %L1 50%") << QString();
-    QTest::newRow("CR LF and a second command") << QStringLiteral("SLS;123\r\nSDI;128")
-                                                << QStringLiteral("Befehl nicht gesendet: Befehl: Zeilenumbrüche sind nicht erlaubt");
-    QTest::newRow("LF") << QStringLiteral("SLS;123\n") << QStringLiteral("Befehl nicht gesendet: Befehl: Zeilenumbrüche sind nicht erlaubt");
+    QTest::newRow("CR LF and a second command")
+        << QStringLiteral("SLS;123\r\nSDI;128")
+        << QStringLiteral("Befehl nicht gesendet: Befehl: Zeilenumbrüche sind nicht erlaubt");
+    QTest::newRow("LF") << QStringLiteral("SLS;123\n")
+                        << QStringLiteral("Befehl nicht gesendet: Befehl: Zeilenumbrüche sind nicht erlaubt");
     QTest::newRow("euro") << QStringLiteral("SLP;0;5 €")
-                          << QStringLiteral("Befehl nicht gesendet: Befehl: das Zeichen \"€\" kann das Gerät nicht darstellen");
+                          << QStringLiteral(
+                                 "Befehl nicht gesendet: Befehl: das Zeichen \"€\" kann das Gerät nicht darstellen");
     QTest::newRow("empty") << QString() << QStringLiteral("Befehl nicht gesendet: Befehl: kein gültiger Befehlscode");
 }
 
@@ -67,9 +70,10 @@ void TstShellCommands::lastCheckBeforeTheWire()
     QFETCH(QString, refusal);
     Rig rig;
     QVERIFY(rig.sim.start(rig.dir.filePath(QStringLiteral("pump"))));
-    const QString ini = WriteIni(rig.dir.filePath(QStringLiteral("sorvex.ini")),
-                                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
-                                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    const QString ini =
+        WriteIni(rig.dir.filePath(QStringLiteral("sorvex.ini")),
+                 {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
+                  QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
     rig.w = std::make_unique<TestForm1>(QStringList{QStringLiteral("-C"), ini});
     TestForm1 *w = rig.w.get();
     w->show();

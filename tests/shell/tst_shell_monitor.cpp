@@ -2,24 +2,24 @@
 // program's real serial code: probing, polling, status display, alarms, link loss and port search.
 #include "shelltest.h"
 
+#include "link/devicecomm.h"
+#include "link/rs232.h"
 #include "settings/catalog.h"
 #include "shell/colors.h"
 #include "shell/windows/statuspanels.h"
 #include "shell/windows/sysmeld.h"
-#include "link/devicecomm.h"
-#include "link/rs232.h"
 #include "widgets/bargauge.h"
 #include "widgets/led.h"
 
-#include "simserver.h"
 #include "families/demo.h"
+#include "simserver.h"
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -38,10 +38,7 @@ struct Rig
     QString ini;
     std::unique_ptr<TestForm1> w;
 
-    bool startSim()
-    {
-        return sim.start(dir.filePath(QStringLiteral("pump")));
-    }
+    bool startSim() { return sim.start(dir.filePath(QStringLiteral("pump"))); }
     void configure(const std::function<void(SimIdentity &)> &f)
     {
         std::lock_guard<std::recursive_mutex> lk(sim.device().mutex());
@@ -132,7 +129,8 @@ void TstShellMonitor::pollSchedule()
     QCOMPARE(w->DeviceInfo().HasClimate, climate);
     QCOMPARE(w->ClimatePanel()->isVisible(), climate);
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelOnline).Text, QStringLiteral("Online"));
-    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"),
+                              3000);
 
     // watch the wire for 13 seconds
     QTest::qWait(13000);
@@ -227,7 +225,10 @@ void TstShellMonitor::powerAlarm()
     QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen\nKanal 1: Strömungssensor ist gestört"));
 
     // all words 0: acknowledged, the LED goes, the panel stays
-    rig.configure([](SimIdentity &id) { id.alarmPower = 0; id.alarmChannel1 = 0; });
+    rig.configure([](SimIdentity &id) {
+        id.alarmPower = 0;
+        id.alarmChannel1 = 0;
+    });
     QTRY_COMPARE_WITH_TIMEOUT(LineTexts(w->SysMeld()).last(), QStringLiteral("      : Alarm quittiert"), 3000);
     QCOMPARE(w->SysMeld()->Lines().last().color, QColor(Qt::black));
     QVERIFY(!w->AlarmLed()->isVisible());
@@ -324,7 +325,8 @@ void TstShellMonitor::linkLossAndReconnect()
     TestForm1 *w = rig.startProgram(rig.pumpIni());
     w->show();
     QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"),
+                              3000);
     QVERIFY(w->SerialPort()->PortIsOpen());
     const int alarmsBefore = LineTexts(w->SysMeld()).filter(QStringLiteral(" ALARM:")).size();
 
@@ -354,13 +356,14 @@ void TstShellMonitor::linkLossAndReconnect()
     QTRY_COMPARE_WITH_TIMEOUT(w->StateField()->text(), QStringLiteral("Bereit"), 3000);
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).State, spsInactive);
     QCOMPARE(rig.sim.device().receivedLog().value(0), QStringLiteral("GID"));
-    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"),
+                              3000);
 }
 
 void TstShellMonitor::portSearch_data()
 {
     QTest::addColumn<QString>("description");
-    QTest::addColumn<int>("vendor");    // 0: none reported
+    QTest::addColumn<int>("vendor"); // 0: none reported
     QTest::addColumn<int>("product");
     QTest::addColumn<bool>("found");
     QTest::newRow("Silicon Labs ids") << "CP2102 USB to UART Bridge Controller" << 0x10C4 << 0xEA60 << true;
@@ -458,18 +461,22 @@ void TstShellMonitor::portSearchConfirmsCandidates()
     QVERIFY(w->LinkBlocked());
     QVERIFY(!w->DeviceInfo().DeviceOnline);
 
-    const int probeWindow = TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts * TDeviceCommThread::AnswerWindowMs;
+    const int probeWindow =
+        TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts * TDeviceCommThread::AnswerWindowMs;
     QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, probeWindow + 10000);
     const QStringList lines = LineTexts(w->SysMeld());
     const int given = lines.indexOf(QStringLiteral("      : Keine Antwort der Sorvex an Port %1").arg(otherName));
-    QVERIFY2(given > lines.indexOf(foundOther) && lines.indexOf(foundPump) > given, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(given > lines.indexOf(foundOther) && lines.indexOf(foundPump) > given,
+             qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(w->Settings().GetStr(QStringLiteral("General/Com/ComPort")), pumpName);
     QCOMPARE(w->StatusPanels()->Panel(TStatusPanels::PanelPort).Text, pumpName);
     QVERIFY(!w->LinkBlocked());
     // the other product saw the identity probe only, each one written twice
-    QCOMPARE(other.device().receivedLog(), QStringList(TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts, QStringLiteral("GID")));
+    QCOMPARE(other.device().receivedLog(),
+             QStringList(TDeviceMonitor::SearchProbes * TDeviceCommThread::Attempts, QStringLiteral("GID")));
     // the link works: the poll runs on the pump's port
-    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"),
+                              3000);
     const int otherCommands = int(other.device().receivedLog().size());
     QTest::qWait(1500);
     QCOMPARE(int(other.device().receivedLog().size()), otherCommands);
@@ -586,8 +593,9 @@ void TstShellMonitor::trafficLogUnwritable()
     Rig rig;
     QVERIFY(rig.startSim());
     const QString folder = rig.dir.filePath(QStringLiteral("no/such/folder"));
-    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
-                                     QStringLiteral("Log=1"), QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"),
+                                     QStringLiteral("ComPort=%1").arg(rig.sim.portName()), QStringLiteral("Log=1"),
+                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
                                      QStringLiteral("[settings/Paths]"), QStringLiteral("Log=%1").arg(folder)});
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
@@ -595,7 +603,8 @@ void TstShellMonitor::trafficLogUnwritable()
         return LineTexts(w->SysMeld()).filter(QStringLiteral("Der Datenverkehr wird nicht protokolliert")).size();
     };
     QCOMPARE(failures(), 1);
-    const QString failure = LineTexts(w->SysMeld()).filter(QStringLiteral("Der Datenverkehr wird nicht protokolliert")).first();
+    const QString failure =
+        LineTexts(w->SysMeld()).filter(QStringLiteral("Der Datenverkehr wird nicht protokolliert")).first();
     QVERIFY2(failure.startsWith(QStringLiteral(" ALARM: ")) && failure.contains(folder), qPrintable(failure));
 
     // a message in the status bar outlives the poll's log entries
@@ -623,12 +632,14 @@ void TstShellMonitor::trafficLog()
     const QString oldCwd = QDir::currentPath();
     QTemporaryDir logDir;
     QVERIFY(QDir::setCurrent(logDir.path()));
-    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(rig.sim.portName()),
-                                     QStringLiteral("Log=1"), QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"),
+                                     QStringLiteral("ComPort=%1").arg(rig.sim.portName()), QStringLiteral("Log=1"),
+                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
                                      QStringLiteral("[settings/Paths]"), QStringLiteral("Log=")});
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->DeviceInfo().DeviceOnline, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>(QStringLiteral("panSerNr"))->text(), QStringLiteral("SV123456"),
+                              3000);
     w->CloseWithoutQuestion();
     rig.w.reset();
     QDir::setCurrent(oldCwd);
@@ -643,10 +654,13 @@ void TstShellMonitor::trafficLog()
     const QString text = QString::fromLatin1(ReadText(logDir.filePath(logs[0])).toLatin1());
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     // one exchange: the command as written, the answer as received
-    const QString gin = lines.filter(QRegularExpression(QStringLiteral("^PC\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tGIN;\\d{5}<CR><LF>$"))).value(0);
+    const QString gin =
+        lines.filter(QRegularExpression(QStringLiteral("^PC\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tGIN;\\d{5}<CR><LF>$")))
+            .value(0);
     QVERIFY2(!gin.isEmpty(), qPrintable(text.left(2000)));
     const int ginAt = lines.indexOf(gin);
-    QVERIFY2(lines.value(ginAt + 1).contains(QRegularExpression(QStringLiteral("^DEVICE\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tTIN;SV123456;\\d{5}$"))),
+    QVERIFY2(lines.value(ginAt + 1).contains(
+                 QRegularExpression(QStringLiteral("^DEVICE\\t\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\\tTIN;SV123456;\\d{5}$"))),
              qPrintable(lines.value(ginAt + 1)));
     QVERIFY(lines.filter(QStringLiteral("Protokollende am ")).size() == 1);
 }
@@ -669,7 +683,8 @@ void TstShellMonitor::demoTimeline()
         if (alarms.isEmpty() || alarms.last() != dev.identity().alarmPower)
             alarms << dev.identity().alarmPower;
     }
-    QVERIFY2(states.size() >= 4 && states.contains(8) && states.contains(4), qPrintable(QString::number(states.size())));
+    QVERIFY2(states.size() >= 4 && states.contains(8) && states.contains(4),
+             qPrintable(QString::number(states.size())));
     QCOMPARE(alarms.mid(0, 3), (QList<int>{0, 1, 0}));
     QVERIFY(demo->pendingMessages().contains(QStringLiteral("TIM;Probenahme gestartet;")));
 
@@ -689,13 +704,15 @@ void TstShellMonitor::demoAlarmAndMessages()
     QVERIFY(demo && demo->setScenario(rig.sim.device(), QStringLiteral("alarm")));
     QVERIFY(rig.startSim());
     // demo mode: the simulator's port is used in memory only, the configured port stays
-    TestForm1 *w = rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttyDemo"),
-                                     QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
+    TestForm1 *w =
+        rig.startProgram({QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttyDemo"),
+                          QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0")});
     w->SetPortOverride(rig.sim.portName());
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->ErrorPanel()->isVisible(), 5000);
     QCOMPARE(w->ErrorPanel()->text(), QStringLiteral("Akku ist entladen\nKanal 1: Strömungssensor ist gestört"));
-    QVERIFY(LineTexts(w->SysMeld()).contains(QStringLiteral(" ALARM:  Akku ist entladen,  Kanal 1: Strömungssensor ist gestört")));
+    QVERIFY(LineTexts(w->SysMeld())
+                .contains(QStringLiteral(" ALARM:  Akku ist entladen,  Kanal 1: Strömungssensor ist gestört")));
     QTRY_VERIFY_WITH_TIMEOUT(w->ClimatePanel()->isVisible(), 3000);
     // a device message arrives while the program waits for an answer: shown in blue
     {

@@ -3,21 +3,21 @@
 // closing, routing of finished orders and the language.
 #include "shelltest.h"
 
-#include "recordingshell.h"
 #include "link/frame.h"
 #include "link/rs232.h"
 #include "link/trafficlog.h"
+#include "recordingshell.h"
 #include "settings/catalog.h"
-#include "settings/windows/frames/booleanframe.h"
 #include "settings/inifile.h"
+#include "settings/windows/frames/booleanframe.h"
 #include "settings/windows/settingsform.h"
 
 #include "link/devicecomm.h"
 #include "shell/colors.h"
-#include "shell/windows/dialogs.h"
 #include "shell/language.h"
 #include "shell/monitorlogic.h"
 #include "shell/rtfwriter.h"
+#include "shell/windows/dialogs.h"
 #include "shell/windows/statuspanels.h"
 #include "shell/windows/sysmeld.h"
 #include "widgets/bargauge.h"
@@ -26,25 +26,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTextBlock>
-#include <QToolBar>
-#include <QRegularExpression>
-#include <QStatusBar>
-#include <QLockFile>
-#include <QProcess>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QDir>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -58,7 +58,7 @@ QList<TColoredLine> ReadRtf(const QByteArray &rtf)
     QString current;
     QColor color(Qt::black);
     int depth = 0;
-    int skipDepth = -1;     // inside a destination group we do not show
+    int skipDepth = -1; // inside a destination group we do not show
     bool inColorTable = false;
     int r = 0, g = 0, b = 0;
     bool colorStarted = false;
@@ -164,8 +164,7 @@ QString IniPath(const QString &name)
 // An INI whose port cannot be opened, so that a shown main window does not search for ports.
 QStringList QuietIni(const QStringList &more = {})
 {
-    QStringList lines{QStringLiteral("[settings/General/Com]"),
-                      QStringLiteral("ComPort=/nonexistent/ttySorvexTest"),
+    QStringList lines{QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=/nonexistent/ttySorvexTest"),
                       QStringLiteral("[settings/General]")};
     if (more.filter(QRegularExpression(QStringLiteral("^ConfirmExit="))).isEmpty())
         lines << QStringLiteral("ConfirmExit=0");
@@ -280,7 +279,7 @@ TestForm1 *TstShellParts::makeShown(const QStringList &iniLines, const QStringLi
 
 void TstShellParts::dataPanelFlash_data()
 {
-    QTest::addColumn<QList<int>>("events");   // 1 = write (flash), 0 = tick
+    QTest::addColumn<QList<int>>("events"); // 1 = write (flash), 0 = tick
     QTest::addColumn<bool>("activeAtEnd");
     QTest::newRow("right after a write") << QList<int>{1} << true;
     QTest::newRow("one tick later") << QList<int>{1, 0} << true;
@@ -318,8 +317,8 @@ void TstShellParts::panelColors_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("panel");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QColor>("back");   // invalid: button face
-    QTest::addColumn<QColor>("font");   // invalid: window text
+    QTest::addColumn<QColor>("back"); // invalid: button face
+    QTest::addColumn<QColor>("font"); // invalid: window text
     QTest::newRow("port name") << 0 << 0 << "ttyUSB0" << QColor() << QColor();
     QTest::newRow("port error") << 1 << 0 << "ttyUSB0" << QColor(Qt::white) << SorvexColors::Red();
     QTest::newRow("online") << 2 << 1 << "Online" << SorvexColors::Lime() << QColor();
@@ -343,12 +342,21 @@ void TstShellParts::panelColors()
     bar.show();
     switch (action) {
     case 0: panels.SetPortPanel(text); break;
-    case 1: panels.SetPortPanel(text); panels.SetPortPanelError(true); break;
+    case 1:
+        panels.SetPortPanel(text);
+        panels.SetPortPanelError(true);
+        break;
     case 2: panels.SetOnlinePanel(true); break;
-    case 3: panels.SetOnlinePanel(true); panels.SetOnlinePanel(false); break;
+    case 3:
+        panels.SetOnlinePanel(true);
+        panels.SetOnlinePanel(false);
+        break;
     case 4: panels.SetStatusMessage(text, false); break;
     case 5: panels.SetStatusMessage(text, true); break;
-    case 6: panels.SetStatusMessage(QStringLiteral("x"), true); panels.ClearStatusMessage(); break;
+    case 6:
+        panels.SetStatusMessage(QStringLiteral("x"), true);
+        panels.ClearStatusMessage();
+        break;
     }
     if (!back.isValid())
         back = panels.palette().color(QPalette::Button);
@@ -458,7 +466,8 @@ void TstShellParts::rtfRoundTrip_data()
     QTest::newRow("plain") << QStringList{"eins", "zwei"} << QList<QColor>{Qt::black, Qt::black};
     QTest::newRow("colours") << QStringList{"rot", "blau", "rot", "grün"}
                              << QList<QColor>{Qt::red, Qt::blue, Qt::red, QColor(0, 128, 0)};
-    QTest::newRow("rtf specials") << QStringList{"a\\b", "{x}", "Tab\there"} << QList<QColor>{Qt::black, Qt::red, Qt::blue};
+    QTest::newRow("rtf specials") << QStringList{"a\\b", "{x}", "Tab\there"}
+                                  << QList<QColor>{Qt::black, Qt::red, Qt::blue};
     QTest::newRow("non-ASCII") << QStringList{"Störung Pumpenmotor", "Ä Ö Ü ß €", "µ°"}
                                << QList<QColor>{Qt::red, Qt::black, SorvexColors::Purple()};
 }
@@ -505,8 +514,9 @@ void TstShellParts::saveSystemMessages()
     w.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(QFileInfo(asked[0]).absolutePath(), QFileInfo(logDir.path()).absoluteFilePath());
-    QVERIFY2(QRegularExpression(QStringLiteral("^Pumpe_\\d{14}\\.rtf$")).match(QFileInfo(asked[0]).fileName()).hasMatch(),
-             qPrintable(asked[0]));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Pumpe_\\d{14}\\.rtf$")).match(QFileInfo(asked[0]).fileName()).hasMatch(),
+        qPrintable(asked[0]));
     QFile f(chosen);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<TColoredLine> back = ReadRtf(f.readAll());
@@ -527,18 +537,20 @@ void TstShellParts::saveSystemMessages()
 
 void TstShellParts::reportServices_data()
 {
-    QTest::addColumn<int>("kind");        // 0 message, 1 coloured, 2 info
+    QTest::addColumn<int>("kind"); // 0 message, 1 coloured, 2 info
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("alarm");
     QTest::addColumn<QColor>("color");
-    QTest::addColumn<QString>("line");    // expected line after the time stamp, empty: none
+    QTest::addColumn<QString>("line"); // expected line after the time stamp, empty: none
     QTest::addColumn<QColor>("lineColor");
     QTest::addColumn<bool>("windowShown");
     QTest::addColumn<bool>("panelAlarm");
     QTest::newRow("alarm") << 0 << "Akku" << true << QColor() << " ALARM: Akku" << SorvexColors::Red() << true << true;
-    QTest::newRow("message") << 0 << "Akku" << false << QColor() << "      : Akku" << QColor(Qt::black) << false << false;
+    QTest::newRow("message") << 0 << "Akku" << false << QColor() << "      : Akku" << QColor(Qt::black) << false
+                             << false;
     QTest::newRow("empty alarm") << 0 << "" << true << QColor() << "" << QColor() << false << true;
-    QTest::newRow("coloured") << 1 << "Hallo" << false << QColor(Qt::blue) << "      : Hallo" << QColor(Qt::blue) << false << false;
+    QTest::newRow("coloured") << 1 << "Hallo" << false << QColor(Qt::blue) << "      : Hallo" << QColor(Qt::blue)
+                              << false << false;
     QTest::newRow("info") << 2 << "Info" << false << QColor() << "      : Info" << QColor(Qt::black) << false << false;
 }
 
@@ -609,12 +621,18 @@ void TstShellParts::identityParse_data()
     QTest::addColumn<int>("languages");
     QTest::addColumn<int>("limit1");
     QTest::addColumn<int>("limit2");
-    QTest::newRow("full") << "TID;1;2.4.1;0;1;1;3;0;15;7;" << true << 2 << 4 << 1 << 240 << "2.4.1" << true << true << 3 << 15 << 7;
-    QTest::newRow("no patch, no limits") << "TID;1;3.10;0;6;0;2;" << true << 3 << 10 << -1 << 400 << "3.10.-1" << false << false << 2 << 10 << 5;
-    QTest::newRow("blank limits keep defaults") << "TID;1;1.2.3;0;0;0;1;0; ; ;" << true << 1 << 2 << 3 << 120 << "1.2.3" << false << false << 1 << 10 << 5;
-    QTest::newRow("bad version") << "TID;1;x.2.3;0;1;1;3;" << false << 0 << 0 << 3 << 0 << "0.0.3" << true << true << 3 << 10 << 5;
-    QTest::newRow("not TID") << "TIN;1;2.4.1;" << false << 0 << 0 << -1 << 0 << "0.0.-1" << false << false << 0 << 10 << 5;
-    QTest::newRow("minimal") << "TID;1;5.0;" << true << 5 << 0 << -1 << 500 << "5.0.-1" << false << false << 0 << 10 << 5;
+    QTest::newRow("full") << "TID;1;2.4.1;0;1;1;3;0;15;7;" << true << 2 << 4 << 1 << 240 << "2.4.1" << true << true << 3
+                          << 15 << 7;
+    QTest::newRow("no patch, no limits") << "TID;1;3.10;0;6;0;2;" << true << 3 << 10 << -1 << 400 << "3.10.-1" << false
+                                         << false << 2 << 10 << 5;
+    QTest::newRow("blank limits keep defaults")
+        << "TID;1;1.2.3;0;0;0;1;0; ; ;" << true << 1 << 2 << 3 << 120 << "1.2.3" << false << false << 1 << 10 << 5;
+    QTest::newRow("bad version") << "TID;1;x.2.3;0;1;1;3;" << false << 0 << 0 << 3 << 0 << "0.0.3" << true << true << 3
+                                 << 10 << 5;
+    QTest::newRow("not TID") << "TIN;1;2.4.1;" << false << 0 << 0 << -1 << 0 << "0.0.-1" << false << false << 0 << 10
+                             << 5;
+    QTest::newRow("minimal") << "TID;1;5.0;" << true << 5 << 0 << -1 << 500 << "5.0.-1" << false << false << 0 << 10
+                             << 5;
 }
 
 void TstShellParts::identityParse()
@@ -648,13 +666,15 @@ void TstShellParts::alarmTexts_data()
     QTest::newRow("battery") << 0 << 0 << 0 << 1 << QStringList{" Akku ist entladen"};
     QTest::newRow("power both") << 0 << 0 << 0 << 3 << QStringList{" Akku ist entladen", " Störung Pumpenmotor"};
     QTest::newRow("system all") << 0x2F << 0 << 0 << 0
-        << QStringList{" Problem variable Daten", " Problem mit Probenahmespeicherverwaltung",
-                       " Problem mit den Konfigurationsdaten", " Problem mit Justagedaten (nicht Sensorjustagen)",
-                       " Drucksensor Vorratsbehälter gestört"};
+                                << QStringList{" Problem variable Daten", " Problem mit Probenahmespeicherverwaltung",
+                                               " Problem mit den Konfigurationsdaten",
+                                               " Problem mit Justagedaten (nicht Sensorjustagen)",
+                                               " Drucksensor Vorratsbehälter gestört"};
     QTest::newRow("system bit 4 has no text") << 0x10 << 0 << 0 << 0 << QStringList{};
     QTest::newRow("channels in order") << 0 << 2 << 3 << 2
-        << QStringList{" Störung Pumpenmotor", " Kanal 1: Strömungssensor ist gestört", " Kanal 2: Justagedaten sind ungültig",
-                       " Kanal 2: Strömungssensor ist gestört"};
+                                       << QStringList{" Störung Pumpenmotor", " Kanal 1: Strömungssensor ist gestört",
+                                                      " Kanal 2: Justagedaten sind ungültig",
+                                                      " Kanal 2: Strömungssensor ist gestört"};
 }
 
 void TstShellParts::alarmTexts()
@@ -671,11 +691,21 @@ void TstShellParts::decimalSeparator_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("de point") << "de_DE" << "7.9" << "7,9";
-    QTest::newRow("de comma") << "de_DE" << "21,5" << "21,5";
-    QTest::newRow("en comma") << "en_US" << "21,5" << "21.5";
-    QTest::newRow("en point") << "en_US" << "1013.2" << "1013.2";
-    QTest::newRow("integer") << "de_DE" << "1013" << "1013";
+    QTest::newRow("de point") << "de_DE"
+                              << "7.9"
+                              << "7,9";
+    QTest::newRow("de comma") << "de_DE"
+                              << "21,5"
+                              << "21,5";
+    QTest::newRow("en comma") << "en_US"
+                              << "21,5"
+                              << "21.5";
+    QTest::newRow("en point") << "en_US"
+                              << "1013.2"
+                              << "1013.2";
+    QTest::newRow("integer") << "de_DE"
+                             << "1013"
+                             << "1013";
 }
 
 void TstShellParts::decimalSeparator()
@@ -690,7 +720,7 @@ void TstShellParts::decimalSeparator()
 
 void TstShellParts::commandLine_data()
 {
-    QTest::addColumn<QStringList>("args");   // "%INI%" stands for an existing settings file
+    QTest::addColumn<QStringList>("args"); // "%INI%" stands for an existing settings file
     QTest::addColumn<bool>("service");
     QTest::addColumn<bool>("usesGivenFile");
     QTest::newRow("-Cfile") << QStringList{"-C%INI%"} << false << true;
@@ -720,7 +750,8 @@ void TstShellParts::commandLine()
     if (usesGivenFile)
         QCOMPARE(QFileInfo(file).canonicalFilePath(), QFileInfo(FIni).canonicalFilePath());
     else
-        QVERIFY2(QFileInfo(file).fileName() == QLatin1String("Sorvex.ini") && QFileInfo(file) != QFileInfo(FIni), qPrintable(file));
+        QVERIFY2(QFileInfo(file).fileName() == QLatin1String("Sorvex.ini") && QFileInfo(file) != QFileInfo(FIni),
+                 qPrintable(file));
     QCOMPARE(w.Settings().GetStr(QStringLiteral("General/IniFile")), file);
 }
 
@@ -741,7 +772,8 @@ void TstShellParts::restoredRect_data()
     QTest::newRow("left -40 centres") << 30 << -40 << 900 << 600 << QRect((1280 - 900) / 2, 30, 900, 600);
     QTest::newRow("left -39 kept") << 30 << -39 << 900 << 600 << QRect(-39, 30, 900, 600);
     QTest::newRow("top -40 centres") << -40 << 10 << 900 << 600 << QRect(10, (1024 - 600) / 2, 900, 600);
-    QTest::newRow("both centred, design size") << -100 << -100 << 100 << 100 << QRect((1280 - 822) / 2, (1024 - 548) / 2, 822, 548);
+    QTest::newRow("both centred, design size")
+        << -100 << -100 << 100 << 100 << QRect((1280 - 822) / 2, (1024 - 548) / 2, 822, 548);
     Q_UNUSED(design);
 }
 
@@ -771,8 +803,9 @@ void TstShellParts::storedPositionApplied()
     QFETCH(int, width);
     QFETCH(bool, heightTaken);
     QFETCH(bool, widthTaken);
-    TestForm1 *w = makeShown(QuietIni({QStringLiteral("[settings/WinPos/Client_0]"), QStringLiteral("Top=20"), QStringLiteral("Left=30"),
-                                       QStringLiteral("Width=%1").arg(width), QStringLiteral("Height=%1").arg(height)}));
+    TestForm1 *w = makeShown(
+        QuietIni({QStringLiteral("[settings/WinPos/Client_0]"), QStringLiteral("Top=20"), QStringLiteral("Left=30"),
+                  QStringLiteral("Width=%1").arg(width), QStringLiteral("Height=%1").arg(height)}));
     QVERIFY(w->StartupDone());
     if (heightTaken)
         QCOMPARE(w->height(), height);
@@ -837,13 +870,14 @@ void TstShellParts::menusAndFactories()
 {
     QFETCH(bool, serviceModules);
     QFETCH(bool, service);
-    ProbeRegistration reg({1, 3, 2});   // only these windows exist
+    ProbeRegistration reg({1, 3, 2}); // only these windows exist
     TestForm1 *w = makeShown(QuietIni({QStringLiteral("ServiceModules=%1").arg(serviceModules ? 1 : 0)}),
                              service ? QStringList{QStringLiteral("service")} : QStringList{});
     const bool serviceMenu = serviceModules || service;
     QCOMPARE(w->findChild<QMenu *>(QStringLiteral("mnuService"))->menuAction()->isVisible(), serviceMenu);
     QCOMPARE(w->findChild<QMenu *>(QStringLiteral("mnuService2"))->menuAction()->isVisible(), service);
-    for (const char *name : {"actAdjustment", "actFirmwareUpgrade", "actTextConfig", "actManualControl", "actServiceInformation"})
+    for (const char *name :
+         {"actAdjustment", "actFirmwareUpgrade", "actTextConfig", "actManualControl", "actServiceInformation"})
         QCOMPARE(w->Action(QString::fromLatin1(name))->isVisible(), serviceMenu);
     // entries without a window stay disabled, the others follow the menu rule
     QCOMPARE(w->Action(QStringLiteral("actDeviceSettings"))->isEnabled(), true);
@@ -867,8 +901,9 @@ void TstShellParts::menusAndFactories()
             order << a->objectName();
     }
     QCOMPARE(order.join(QLatin1Char(' ')),
-             QStringLiteral("actSystemMessages | actProgramSettings | actDeviceSettings actDeviceView actSamplingData | "
-                            "actAdjustment actManualControl actTextConfig actFirmwareUpgrade actServiceInformation | actExit"));
+             QStringLiteral(
+                 "actSystemMessages | actProgramSettings | actDeviceSettings actDeviceView actSamplingData | "
+                 "actAdjustment actManualControl actTextConfig actFirmwareUpgrade actServiceInformation | actExit"));
     // choosing an entry opens its window; F3 toggles the system messages
     w->Action(QStringLiteral("actDeviceSettings"))->trigger();
     QVERIFY(w->ClientIsOpen(1));
@@ -925,7 +960,8 @@ void TstShellParts::adjustmentWarning()
     QFETCH(int, warnings);
     QFETCH(bool, opened);
     ProbeRegistration reg({9});
-    TestForm1 *w = makeShown(QuietIni({QStringLiteral("ServiceModules=1")}), service ? QStringList{QStringLiteral("Service")} : QStringList{});
+    TestForm1 *w = makeShown(QuietIni({QStringLiteral("ServiceModules=1")}),
+                             service ? QStringList{QStringLiteral("Service")} : QStringList{});
     w->acceptAdjustment = accept;
     w->Action(QStringLiteral("actAdjustment"))->trigger();
     QCOMPARE(w->adjustmentWarnings, warnings);
@@ -948,9 +984,11 @@ void TstShellParts::settingsNotWritable()
     w->CloseWithoutQuestion();
     QVERIFY(!w->isVisible()); // the program still ends
     QCOMPARE(w->warnings.size(), 1);
-    QVERIFY2(w->warnings[0].startsWith(QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n")),
-             qPrintable(w->warnings[0]));
-    QVERIFY(w->warnings[0].size() > QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n").size());
+    QVERIFY2(
+        w->warnings[0].startsWith(QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n")),
+        qPrintable(w->warnings[0]));
+    QVERIFY(w->warnings[0].size()
+            > QStringLiteral("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:\n").size());
 }
 
 void TstShellParts::settingsDialogSaveFails()
@@ -1082,7 +1120,8 @@ void TstShellParts::missingCommandLineFileIsTold()
     QCOMPARE(w->SettingsFileName(), dir.filePath(QStringLiteral("conf/Sorvex.ini")));
     bool told = false;
     for (const TColoredLine &l : w->SysMeld()->Lines())
-        if (l.text.contains(QDir::toNativeSeparators(named)) && l.text.contains(QDir::toNativeSeparators(w->SettingsFileName()))) {
+        if (l.text.contains(QDir::toNativeSeparators(named))
+            && l.text.contains(QDir::toNativeSeparators(w->SettingsFileName()))) {
             told = true;
             QCOMPARE(l.color, SorvexColors::Red());
         }
@@ -1099,7 +1138,8 @@ void TstShellParts::secondInstance()
     auto *w2 = new TestForm1(QStringList{QStringLiteral("-C"), second});
     FForms << w2;
     w2->show();
-    QCOMPARE(w2->refusals, QStringList{QStringLiteral("Anwendung läuft bereits!\nEin zweiter Start ist nicht möglich.")});
+    QCOMPARE(w2->refusals,
+             QStringList{QStringLiteral("Anwendung läuft bereits!\nEin zweiter Start ist nicht möglich.")});
     QVERIFY(w2->StartupRefused());
     QTRY_VERIFY(!w2->isVisible());
     QCOMPARE(ReadText(second), before); // the refused start writes nothing
@@ -1179,9 +1219,10 @@ class RecordingForm1 : public TestForm1
 public:
     explicit RecordingForm1(const QStringList &args) : TestForm1(args)
     {
-        QObject::connect(Monitor(), &TDeviceMonitor::statusAnswer, Monitor(), [this](int status, int tag, const QString &data) {
-            mainAnswers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data);
-        });
+        QObject::connect(Monitor(), &TDeviceMonitor::statusAnswer, Monitor(),
+                         [this](int status, int tag, const QString &data) {
+                             mainAnswers << QStringLiteral("%1|%2|%3").arg(status).arg(tag).arg(data);
+                         });
     }
     QStringList mainAnswers;
 };
@@ -1197,18 +1238,20 @@ TOrder Finished(int sender, int status, const QString &answer, int tag)
 
 void TstShellParts::routing_data()
 {
-    QTest::addColumn<QList<int>>("open");     // client windows open
+    QTest::addColumn<QList<int>>("open"); // client windows open
     QTest::addColumn<int>("sender");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QList<int>>("reached");  // windows that get the answer
+    QTest::addColumn<QList<int>>("reached"); // windows that get the answer
     QTest::addColumn<bool>("mainReached");
     QTest::newRow("own window") << QList<int>{1, 6} << 1 << 10 << "TSB;1;" << QList<int>{1} << false;
     QTest::newRow("closed window: dropped") << QList<int>{1} << 6 << 10 << "TMW;1;" << QList<int>{} << false;
-    QTest::newRow("status answer also to main") << QList<int>{3} << 3 << 10 << "TIS;4;0;0;0;0;" << QList<int>{3} << true;
+    QTest::newRow("status answer also to main")
+        << QList<int>{3} << 3 << 10 << "TIS;4;0;0;0;0;" << QList<int>{3} << true;
     QTest::newRow("TAS also to main") << QList<int>{5} << 5 << 10 << "TAS;1;" << QList<int>{5} << true;
     QTest::newRow("TAH anywhere") << QList<int>{5} << 5 << 10 << "TXX;TAH;" << QList<int>{5} << true;
-    QTest::newRow("failed status answer not to main") << QList<int>{3} << 3 << 14 << "TIS;4;0;0;0;0;" << QList<int>{3} << false;
+    QTest::newRow("failed status answer not to main")
+        << QList<int>{3} << 3 << 14 << "TIS;4;0;0;0;0;" << QList<int>{3} << false;
     QTest::newRow("sender 0 to main") << QList<int>{1} << 0 << 10 << "TIN;X;" << QList<int>{} << true;
     QTest::newRow("sender 0 failed to main") << QList<int>{1} << 0 << 14 << "" << QList<int>{} << true;
     QTest::newRow("reserved status routed") << QList<int>{2} << 2 << 11 << "" << QList<int>{2} << false;
@@ -1272,8 +1315,8 @@ void TstShellParts::deviceState_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QColor>("back");   // invalid: button face
-    QTest::addColumn<QColor>("font");   // invalid: unchanged
+    QTest::addColumn<QColor>("back"); // invalid: button face
+    QTest::addColumn<QColor>("font"); // invalid: unchanged
     QTest::addColumn<bool>("runLed");
     QTest::newRow("0") << 0 << "" << QColor() << QColor() << false;
     QTest::newRow("1") << 1 << "Service-Modus" << SorvexColors::Red() << QColor(Qt::white) << false;
@@ -1323,7 +1366,7 @@ void TstShellParts::batteryDisplay_data()
 {
     QTest::addColumn<bool>("service");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QColor>("color");  // invalid: unchanged
+    QTest::addColumn<QColor>("color"); // invalid: unchanged
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("position");
     QTest::newRow("level 0") << false << "TIB;6.1;0;0;5;" << QColor(Qt::red) << "Akku" << 5;
@@ -1369,7 +1412,8 @@ void TstShellParts::offlineResets()
     QVERIFY(w->AlarmLed()->isVisible());
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panTemp"))->text(), QStringLiteral("21,5"));
     w->SetOnOffline(false);
-    for (const char *name : {"panBiStatus", "panSerNr", "panFirmware", "panVolume", "panTemp", "panHumidity", "panPressure"})
+    for (const char *name :
+         {"panBiStatus", "panSerNr", "panFirmware", "panVolume", "panTemp", "panHumidity", "panPressure"})
         QCOMPARE(w->findChild<QLabel *>(QString::fromLatin1(name))->text(), QStringLiteral("???"));
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panRunTime"))->text(), QString());
     QCOMPARE(w->BatteryGauge()->text(), QString());
@@ -1394,8 +1438,16 @@ void TstShellParts::language_data()
     QTest::addColumn<QString>("ready");
     QTest::addColumn<QString>("voltage");
     QTest::addColumn<QString>("serial");
-    QTest::newRow("German") << "Deutsch" << "&Datei" << "Bereit" << "7,9 V" << "Serien-Nr.";
-    QTest::newRow("English") << "English" << "&File" << "Ready" << "7.9 V" << "Serial no.";
+    QTest::newRow("German") << "Deutsch"
+                            << "&Datei"
+                            << "Bereit"
+                            << "7,9 V"
+                            << "Serien-Nr.";
+    QTest::newRow("English") << "English"
+                             << "&File"
+                             << "Ready"
+                             << "7.9 V"
+                             << "Serial no.";
 }
 
 void TstShellParts::language()
@@ -1403,8 +1455,9 @@ void TstShellParts::language()
     QFETCH(QString, lang);
     ProbeRegistration reg({1});
     // a port search that finds nothing keeps the link blocked, so nothing takes the window offline
-    WriteIni(FIni, {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=Auto"), QStringLiteral("[settings/General]"),
-                    QStringLiteral("ConfirmExit=0"), QStringLiteral("ProgLang=%1").arg(lang)});
+    WriteIni(FIni, {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=Auto"),
+                    QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+                    QStringLiteral("ProgLang=%1").arg(lang)});
     auto *w = new TestForm1(QStringList{QStringLiteral("-C"), FIni});
     FForms << w;
     w->SerialPort()->SetPortSource([] { return QList<TComPortList>(); });
@@ -1441,8 +1494,14 @@ void TstShellParts::dialogs_data()
     QTest::addColumn<QString>("openButton");
     QTest::addColumn<QString>("aboutTitle");
     QTest::addColumn<QString>("versionLine");
-    QTest::newRow("German") << 0 << "Achtung" << "Ich kenne das Risiko - Formular öffnen" << "Über Sorvex.exe" << "Version 1.2.3";
-    QTest::newRow("English") << 1 << "Attention" << "I know the risk - open the form" << "About Sorvex.exe" << "Version 1.2.3";
+    QTest::newRow("German") << 0 << "Achtung"
+                            << "Ich kenne das Risiko - Formular öffnen"
+                            << "Über Sorvex.exe"
+                            << "Version 1.2.3";
+    QTest::newRow("English") << 1 << "Attention"
+                             << "I know the risk - open the form"
+                             << "About Sorvex.exe"
+                             << "Version 1.2.3";
 }
 
 void TstShellParts::dialogs()
@@ -1461,15 +1520,17 @@ void TstShellParts::dialogs()
         auto *text = warn.findChild<QLabel *>(QStringLiteral("lblWarning"));
         if (lang == 0) {
             QCOMPARE(warn.findChild<QLabel *>(QStringLiteral("lblHeading"))->text(), QStringLiteral("*** Achtung ***"));
-            QCOMPARE(text->text(), QStringLiteral("Änderungen an Justagedaten können zu Fehlfunktionen führen! Änderungen bitte nur "
-                                                  "nach Rücksprache mit dem Hersteller vornehmen."));
+            QCOMPARE(text->text(),
+                     QStringLiteral("Änderungen an Justagedaten können zu Fehlfunktionen führen! Änderungen bitte nur "
+                                    "nach Rücksprache mit dem Hersteller vornehmen."));
         }
         QCOMPARE(text->palette().color(QPalette::WindowText), SorvexColors::Red());
         QVERIFY(text->font().bold());
         QVERIFY(text->font().pointSizeF() > owner.font().pointSizeF());
         // nothing is cut off
         for (QLabel *l : warn.findChildren<QLabel *>())
-            QVERIFY2(l->height() >= (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()), qPrintable(l->objectName()));
+            QVERIFY2(l->height() >= (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()),
+                     qPrintable(l->objectName()));
         for (QPushButton *b : warn.findChildren<QPushButton *>())
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
         if (!qEnvironmentVariableIsEmpty("SORVEX_SHOT_DIR"))
@@ -1485,7 +1546,8 @@ void TstShellParts::dialogs()
     QTEST(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), "versionLine");
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblProduct"))->text(), QStringLiteral("Sorvex.exe"));
     // one maker: its name and address open the traffic log as they stand in the box
-    const QStringList makerLines = about.findChild<QLabel *>(QStringLiteral("lblMaker"))->text().split(QLatin1Char('\n'));
+    const QStringList makerLines =
+        about.findChild<QLabel *>(QStringLiteral("lblMaker"))->text().split(QLatin1Char('\n'));
     QCOMPARE(makerLines.mid(0, 3).join(QStringLiteral(", ")), TTrafficLog::MakerText());
     for (QLabel *l : about.findChildren<QLabel *>())
         QVERIFY2(!l->isVisible() || l->height() >= l->sizeHint().height(), qPrintable(l->objectName()));
@@ -1495,10 +1557,12 @@ void TstShellParts::dialogs()
     QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No, &owner);
     QCOMPARE(question.button(QMessageBox::Yes)->text(), lang == 0 ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
     QCOMPARE(question.button(QMessageBox::No)->text(), lang == 0 ? QStringLiteral("&Nein") : QStringLiteral("&No"));
-    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save").remove(QLatin1Char('&')), lang == 0 ? QStringLiteral("Speichern") : QStringLiteral("Save"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save").remove(QLatin1Char('&')),
+             lang == 0 ? QStringLiteral("Speichern") : QStringLiteral("Save"));
     // a language switch while open relabels the box
     SwitchProgramLanguage(1 - lang);
-    QTRY_COMPARE(about.windowTitle(), lang == 0 ? QStringLiteral("About Sorvex.exe") : QStringLiteral("Über Sorvex.exe"));
+    QTRY_COMPARE(about.windowTitle(),
+                 lang == 0 ? QStringLiteral("About Sorvex.exe") : QStringLiteral("Über Sorvex.exe"));
 }
 
 void TstShellParts::dialogFolder()

@@ -6,7 +6,6 @@
 
 #include "dauertest.h"
 #include "einstellung.h"
-#include "update.h"
 #include "kalib.h"
 #include "manuell.h"
 #include "mem.h"
@@ -14,6 +13,7 @@
 #include "remote.h"
 #include "service.h"
 #include "tc.h"
+#include "update.h"
 #include "zaehler.h"
 
 #include "settings/settings.h"
@@ -113,10 +113,11 @@ private slots:
         Register<TfService>(12);
         QVERIFY(FDir.isValid());
         QVERIFY2(FSim.start(FDir.filePath(QStringLiteral("pump"))), qPrintable(FSim.lastError()));
-        const QString ini = WriteIni(FDir.filePath(QStringLiteral("sorvex.ini")),
-                                     {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(FSim.portName()),
-                                      QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
-                                      QStringLiteral("[settings/Paths]"), QStringLiteral("Log=%1").arg(FDir.path())});
+        const QString ini =
+            WriteIni(FDir.filePath(QStringLiteral("sorvex.ini")),
+                     {QStringLiteral("[settings/General/Com]"), QStringLiteral("ComPort=%1").arg(FSim.portName()),
+                      QStringLiteral("[settings/General]"), QStringLiteral("ConfirmExit=0"),
+                      QStringLiteral("[settings/Paths]"), QStringLiteral("Log=%1").arg(FDir.path())});
         FMain = new WindowsForm1(QStringList{QStringLiteral("-C"), ini, QStringLiteral("Service")});
         FMain->resize(1200, 900);
         FMain->show();
@@ -211,7 +212,8 @@ private slots:
     // getting its ticks and the fault is not repeated with every one of them.
     void faultInATickIsReportedOnce()
     {
-        RegisterClientWindow(2, [](IShell &shell, QWidget *parent) -> TQorForm * { return new FaultyForm(shell, parent); });
+        RegisterClientWindow(
+            2, [](IShell &shell, QWidget *parent) -> TQorForm * { return new FaultyForm(shell, parent); });
         FMain->SysMeld()->Clear();
         QPointer<FaultyForm> form = static_cast<FaultyForm *>(FMain->OpenClient(2));
         QVERIFY(form);
@@ -230,7 +232,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("lastLine");
-        QTest::newRow("error memory") << QStringLiteral("btnErrMemExport") << QStringLiteral("Fehlerspeicher exportiert");
+        QTest::newRow("error memory") << QStringLiteral("btnErrMemExport")
+                                      << QStringLiteral("Fehlerspeicher exportiert");
         QTest::newRow("counters") << QStringLiteral("btnCountersExport") << QStringLiteral("Zählerstände exportiert");
     }
 

@@ -77,8 +77,7 @@ void TestSimServer::identityAnswers_data()
     QTest::addColumn<QStringList>("fields"); // expected fields 1.. (field 1 is the code)
 
     // Values differ from the defaults so that a field read from the wrong place shows.
-    QTest::newRow("GID") << "GID" << true
-                         << QStringList{"TID", "2", "3.1.7", "0", "3", "1", "5", "0", "12", "7"};
+    QTest::newRow("GID") << "GID" << true << QStringList{"TID", "2", "3.1.7", "0", "3", "1", "5", "0", "12", "7"};
     QTest::newRow("GID without climate") << "GID" << false
                                          << QStringList{"TID", "2", "3.1.7", "0", "3", "0", "5", "0", "12", "7"};
     QTest::newRow("GIN") << "GIN" << true << QStringList{"TIN", "SV998877"};

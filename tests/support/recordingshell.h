@@ -1,12 +1,12 @@
 // A stand-in for the main window that records what a device window asks of it.
 #pragma once
 
-#include "shell/clientid.h"
-#include "shell/windows/qorform.h"
-#include "shell/shellinterface.h"
-#include "settings/settings.h"
-#include "settings/catalog.h"
 #include "link/command.h"
+#include "settings/catalog.h"
+#include "settings/settings.h"
+#include "shell/clientid.h"
+#include "shell/shellinterface.h"
+#include "shell/windows/qorform.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -52,9 +52,18 @@ public:
         commands.append({sender, text, tag});
     }
     int OrderCount() const override { return pendingOrders; }
-    void ReportMessage(const QString &text, bool alarm) override { reports.append({RecordedReport::Message, text, alarm, QColor()}); }
-    void ReportColoredMessage(const QString &text, const QColor &color) override { reports.append({RecordedReport::Colored, text, false, color}); }
-    void ReportInfo(const QString &text) override { reports.append({RecordedReport::Info, text, false, QColor(Qt::black)}); }
+    void ReportMessage(const QString &text, bool alarm) override
+    {
+        reports.append({RecordedReport::Message, text, alarm, QColor()});
+    }
+    void ReportColoredMessage(const QString &text, const QColor &color) override
+    {
+        reports.append({RecordedReport::Colored, text, false, color});
+    }
+    void ReportInfo(const QString &text) override
+    {
+        reports.append({RecordedReport::Info, text, false, QColor(Qt::black)});
+    }
     void ShowSystemMessages() override { ++showMessagesCount; }
     const TDeviceInfo &DeviceInfo() const override { return info; }
     TSettings &Settings() override { return unreadableSettings ? emptySettings : settings; }
@@ -65,11 +74,27 @@ public:
         if (ClientId::IsValid(clientId))
             clientOpen[clientId] = open;
     }
-    void BlockLink() override { blocked = true; ++blockCount; }
+    void BlockLink() override
+    {
+        blocked = true;
+        ++blockCount;
+    }
     bool LinkBlocked() const override { return blocked; }
-    void ConnectToConfiguredPort() override { blocked = false; ++connectCount; }
-    void SetOnOffline(bool online) override { info.DeviceOnline = online; onOffCalls.append(online); }
-    void SetDeviceState(int state) override { info.DeviceState = state; ++showStateCount; }
+    void ConnectToConfiguredPort() override
+    {
+        blocked = false;
+        ++connectCount;
+    }
+    void SetOnOffline(bool online) override
+    {
+        info.DeviceOnline = online;
+        onOffCalls.append(online);
+    }
+    void SetDeviceState(int state) override
+    {
+        info.DeviceState = state;
+        ++showStateCount;
+    }
     void SetOnlinePanel(bool online) override { onlinePanel = online; }
     TfRS232 *SerialPort() override { return port; }
 

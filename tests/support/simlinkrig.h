@@ -30,9 +30,9 @@ public:
     // As the main window's link-loss watch: an order that fails takes the device offline a
     // moment later (the window hears it through SetOnOffLine), and nothing is sent while offline.
     bool offlineOnFailure = false;
-    int outstanding = 0;        // orders queued and not finished yet
+    int outstanding = 0; // orders queued and not finished yet
     int failedCount = 0;
-    QList<TOrder> failed;       // orders that came back without an answer
+    QList<TOrder> failed; // orders that came back without an answer
     // Without a window: every finished order is handed here (an operation's owner in a test).
     std::function<void(const TOrder &)> onFinished;
 

@@ -12,20 +12,21 @@ namespace WidgetTest {
 // Euclidean distance of two colours in RGB.
 inline double colorDistance(const QColor &a, const QColor &b)
 {
-  return std::sqrt(std::pow(a.red() - b.red(), 2) + std::pow(a.green() - b.green(), 2) + std::pow(a.blue() - b.blue(), 2));
+    return std::sqrt(std::pow(a.red() - b.red(), 2) + std::pow(a.green() - b.green(), 2)
+                     + std::pow(a.blue() - b.blue(), 2));
 }
 
 inline QImage grabImage(QWidget &w)
 {
-  return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Colour at a point given in widget coordinates (the grab may be scaled by the device pixel ratio).
 inline QColor pixelAt(const QImage &image, const QWidget &w, QPointF pos)
 {
-  const double sx = double(image.width()) / w.width();
-  const double sy = double(image.height()) / w.height();
-  return image.pixelColor(int(pos.x() * sx), int(pos.y() * sy));
+    const double sx = double(image.width()) / w.width();
+    const double sy = double(image.height()) / w.height();
+    return image.pixelColor(int(pos.x() * sx), int(pos.y() * sy));
 }
 
 } // namespace WidgetTest

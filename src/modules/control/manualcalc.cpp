@@ -25,9 +25,10 @@ int ManualPositionToPercent(int position, int minimum, int maximum)
 
 int ManualPercentToPosition(int percent, int minimum, int maximum)
 {
-    const long long position = minimum < maximum
-        ? minimum + (long long)ManualRoundHalfEven(percent * (double(maximum) - double(minimum)) / 100.0)
-        : minimum - (long long)ManualRoundHalfEven(percent * (double(minimum) - double(maximum)) / 100.0);
+    const long long position =
+        minimum < maximum
+            ? minimum + (long long)ManualRoundHalfEven(percent * (double(maximum) - double(minimum)) / 100.0)
+            : minimum - (long long)ManualRoundHalfEven(percent * (double(minimum) - double(maximum)) / 100.0);
     return int(std::clamp<long long>(position, INT_MIN, INT_MAX));
 }
 

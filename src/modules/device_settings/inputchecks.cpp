@@ -37,11 +37,13 @@ TDecimalResult CheckDecimalText(const QString &text, double minimum, double maxi
     }
     const float value = float(wide);
     if (value < float(minimum)) {
-        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(FormatDecimal(minimum, 2, locale));
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein")
+                        .arg(FormatDecimal(minimum, 2, locale));
         return r;
     }
     if (value > float(maximum)) {
-        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(FormatDecimal(maximum, 2, locale));
+        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein")
+                        .arg(FormatDecimal(maximum, 2, locale));
         return r;
     }
     r.ok = true;

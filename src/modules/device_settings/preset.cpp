@@ -1,7 +1,7 @@
 #include "preset.h"
 
-#include "link/frame.h"
 #include "link/command.h"
+#include "link/frame.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,24 +37,18 @@ int PresetDisplaySeconds(const TPreSetChannel &channel)
 QString PresetVolumeUnit(int volType)
 {
     switch (volType) {
-    case 1:
-        return QStringLiteral("SL");
-    case 2:
-        return QStringLiteral("l");
-    default:
-        return QStringLiteral("NL");
+    case 1: return QStringLiteral("SL");
+    case 2: return QStringLiteral("l");
+    default: return QStringLiteral("NL");
     }
 }
 
 QString PresetFlowUnit(int volType)
 {
     switch (volType) {
-    case 1:
-        return QStringLiteral("SL/min");
-    case 2:
-        return QStringLiteral("l/min");
-    default:
-        return QStringLiteral("NL/min");
+    case 1: return QStringLiteral("SL/min");
+    case 2: return QStringLiteral("l/min");
+    default: return QStringLiteral("NL/min");
     }
 }
 
@@ -86,7 +80,10 @@ int ApplyPresetAnswerTo(TPreSetList &presets, const QString &answer)
     }
 
     // Field numbers of each channel's flow, volume, delay and set duration (0: not sent).
-    struct Layout { int flow, volume, delay, setTime; };
+    struct Layout
+    {
+        int flow, volume, delay, setTime;
+    };
     const Layout shortLayout[2] = {{5, 6, 7, 0}, {8, 9, 10, 0}};
     const Layout longLayout[2] = {{5, 6, 7, 8}, {9, 10, 11, 12}};
     const Layout *layout = longForm ? longLayout : shortLayout;
@@ -119,16 +116,23 @@ DeviceCommand BuildPresetCommand(const TPreSet &p, bool withSetTimes)
         return QCoreApplication::translate("TfEinstellung", text).arg(channel + 1);
     };
     DeviceCommand command(withSetTimes ? QStringLiteral("SSQ") : QStringLiteral("SSP"));
-    command.integer(QCoreApplication::translate("TfEinstellung", "Programmnummer"), p.ilfdNr, 1, PresetLimits::ProgramCount)
+    command
+        .integer(QCoreApplication::translate("TfEinstellung", "Programmnummer"), p.ilfdNr, 1,
+                 PresetLimits::ProgramCount)
         .text(QCoreApplication::translate("TfEinstellung", "Bezeichnung"), p.strBez, PresetLimits::DesignationLength)
         .integer(QCoreApplication::translate("TfEinstellung", "Volumentyp"), PresetFlags(p), 0, 63);
     for (int c = 0; c < 2; ++c) {
         const TPreSetChannel &ch = p.aSet[c];
-        command.scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumenstrom Kanal %1"), c), ch.sSetFlow, 2, 0.0, PresetLimits::FlowMax)
-            .scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumen Kanal %1"), c), ch.sSetVolume, 1, 0.0, PresetLimits::VolumeMax)
-            .integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Einschaltverzögerung Kanal %1"), c), ch.iDelayCode, 0, CommandRanges::IntervalCodeMax);
+        command
+            .scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumenstrom Kanal %1"), c), ch.sSetFlow, 2, 0.0,
+                    PresetLimits::FlowMax)
+            .scaled(name(QT_TRANSLATE_NOOP("TfEinstellung", "Volumen Kanal %1"), c), ch.sSetVolume, 1, 0.0,
+                    PresetLimits::VolumeMax)
+            .integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Einschaltverzögerung Kanal %1"), c), ch.iDelayCode, 0,
+                     CommandRanges::IntervalCodeMax);
         if (withSetTimes)
-            command.integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Vorgabezeit Kanal %1"), c), ch.tSetTime, 0, PresetLimits::SetTimeMaxSeconds / 60);
+            command.integer(name(QT_TRANSLATE_NOOP("TfEinstellung", "Vorgabezeit Kanal %1"), c), ch.tSetTime, 0,
+                            PresetLimits::SetTimeMaxSeconds / 60);
     }
     return command;
 }
@@ -173,11 +177,13 @@ TCheckResult CheckTimeText(const QString &text, int minimumSeconds, int maximumS
         return r;
     }
     if (total < minimumSeconds) {
-        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(minimumSeconds);
+        r.message =
+            QCoreApplication::translate("TfEinstellung", "Wert muss größer oder gleich %1 sein").arg(minimumSeconds);
         return r;
     }
     if (total > maximumSeconds) {
-        r.message = QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(maximumSeconds);
+        r.message =
+            QCoreApplication::translate("TfEinstellung", "Wert muss kleiner oder gleich %1 sein").arg(maximumSeconds);
         return r;
     }
     r.ok = true;
@@ -193,11 +199,15 @@ bool CheckIntervalTimes(const TPreSet &preset, int limit1, int limit2, QString &
         if (!ch.fIntervalMode || !(ch.sSetFlow > 0.0f) || !(ch.sSetVolume > 0.0f))
             continue;
         if (ch.tRunTime / 2 < limit1 * 60) {
-            message = QCoreApplication::translate("TfEinstellung", "Probenahmezeit bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
+            message =
+                QCoreApplication::translate("TfEinstellung", "Probenahmezeit bei Kanal %1 zu kurz für Intervallbetrieb")
+                    .arg(c + 1);
             return false;
         }
         if (ch.tSetTime * 60 < ch.tRunTime + limit2 * 60) {
-            message = QCoreApplication::translate("TfEinstellung", "Probenahmedauer bei Kanal %1 zu kurz für Intervallbetrieb").arg(c + 1);
+            message = QCoreApplication::translate("TfEinstellung",
+                                                  "Probenahmedauer bei Kanal %1 zu kurz für Intervallbetrieb")
+                          .arg(c + 1);
             return false;
         }
     }

@@ -13,23 +13,23 @@
 // One channel of a sampling program.
 struct TPreSetChannel
 {
-    float sSetFlow = 0.0f;    // set flow per minute in the volume type's unit, 0 to 1.9
-    float sSetVolume = 0.0f;  // set volume in the volume type's unit, 0 to 5000
-    int tRunTime = 0;         // pump running time in seconds (volume / flow * 60), never sent
-    int iDelayCode = 0;       // switch-on delay as an interval code
-    int tSetTime = 0;         // set duration in minutes for interval mode
+    float sSetFlow = 0.0f;   // set flow per minute in the volume type's unit, 0 to 1.9
+    float sSetVolume = 0.0f; // set volume in the volume type's unit, 0 to 5000
+    int tRunTime = 0;        // pump running time in seconds (volume / flow * 60), never sent
+    int iDelayCode = 0;      // switch-on delay as an interval code
+    int tSetTime = 0;        // set duration in minutes for interval mode
     bool fIntervalMode = false;
 };
 
 // One sampling program of the device.
 struct TPreSet
 {
-    int ilfdNr = 0;           // program number 1 to 10
-    QString strBez;           // designation, at most 10 characters, never ";"
-    bool bFlagDef = false;    // bit 7 of the flags as last read; kept only
-    int iVolType = 0;         // 0 NL, 1 SL, 2 L
-    bool fFlagFlow = false;   // flow monitoring
-    int iError = 0;           // last field of the program answer, as read
+    int ilfdNr = 0;         // program number 1 to 10
+    QString strBez;         // designation, at most 10 characters, never ";"
+    bool bFlagDef = false;  // bit 7 of the flags as last read; kept only
+    int iVolType = 0;       // 0 NL, 1 SL, 2 L
+    bool fFlagFlow = false; // flow monitoring
+    int iError = 0;         // last field of the program answer, as read
     bool bGeaendert = false;
     TPreSetChannel aSet[2];
 };

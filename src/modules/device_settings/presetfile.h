@@ -27,9 +27,9 @@ QString FormatPresetFileNumber(float value, QChar decimalSeparator);
 bool ParsePresetFileNumber(const QString &text, QChar decimalSeparator, double &value);
 
 // Writes one section per program the pump reported (number = position + 1; the empty places
-// kept for programs not reported are left out), keeping other content of an existing file. False with the reason when the file cannot be written.
-bool WritePresetFile(const QString &fileName, const TPreSetList &presets, QChar decimalSeparator,
-                     QString &error);
+// kept for programs not reported are left out), keeping other content of an existing file. False with the reason when
+// the file cannot be written.
+bool WritePresetFile(const QString &fileName, const TPreSetList &presets, QChar decimalSeparator, QString &error);
 
 // One program read from a file.
 struct TPresetImport
@@ -42,8 +42,8 @@ struct TPresetImport
 // Reads and checks the programs for the numbers present in presets (1 .. presets.size()), in
 // that order, skipping numbers without a section. limit1 and limit2 are the interval limits in
 // minutes. False with the reason when the file cannot be read.
-bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int limit1, int limit2,
-                    QChar decimalSeparator, QList<TPresetImport> &programs, QString &error);
+bool ReadPresetFile(const QString &fileName, const TPreSetList &presets, int limit1, int limit2, QChar decimalSeparator,
+                    QList<TPresetImport> &programs, QString &error);
 
 // The report of a program that was not imported: the title line and the fault lines.
 QString PresetImportReport(const TPresetImport &program);

@@ -8,10 +8,10 @@
 #include <QTime>
 
 namespace OptionBits {
-constexpr int KeySignal = 1;        // "bei Tastendruck"
-constexpr int EndSignal = 2;        // "bei Ende der Probenahme"
-constexpr int AlarmSignal = 4;      // "bei Alarm"
-constexpr int Logging = 128;        // "Datenaufzeichnung aktiv"
+constexpr int KeySignal = 1;         // "bei Tastendruck"
+constexpr int EndSignal = 2;         // "bei Ende der Probenahme"
+constexpr int AlarmSignal = 4;       // "bei Alarm"
+constexpr int Logging = 128;         // "Datenaufzeichnung aktiv"
 constexpr int BatteryWarning = 2048; // "Warnung bei geringer Akkuladung"
 // The only bits an option write carries.
 constexpr int All = KeySignal | EndSignal | AlarmSignal | Logging | BatteryWarning;

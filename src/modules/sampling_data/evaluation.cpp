@@ -88,12 +88,9 @@ QStringList RecordRowTexts(T_SAMPLEDATA &rec, bool climateColumns)
         T_DATA_CHANNEL &ch = rec.aDC[k];
         cells << StateText(ch.iStatus, ch.iError, rec.uiAlarm);
         ch.clColor = ChannelColor(rec, k);
-        cells << ch.sStartDate << ch.sStartTime
-              << DisplayValueUnit(ch.sVolume, 2, volUnit)
-              << FormatDuration(ch.tSampleTime)
-              << FlowControlText(rec, k)
-              << DisplayValueUnit(ch.sSetVolume, 1, volUnit)
-              << DisplayValueUnit(ch.sSetFlow, 2, flowUnit)
+        cells << ch.sStartDate << ch.sStartTime << DisplayValueUnit(ch.sVolume, 2, volUnit)
+              << FormatDuration(ch.tSampleTime) << FlowControlText(rec, k)
+              << DisplayValueUnit(ch.sSetVolume, 1, volUnit) << DisplayValueUnit(ch.sSetFlow, 2, flowUnit)
               << FlowMonitorText(rec);
     }
     if (climateColumns)

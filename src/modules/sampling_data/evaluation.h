@@ -3,8 +3,8 @@
 // helpers add the display number format and the layout of the list.
 #pragma once
 
-#include "sampledata.h"
 #include "link/numbers.h"
+#include "sampledata.h"
 
 #include <QColor>
 #include <QList>
@@ -13,13 +13,34 @@
 
 // Colours of the record list and the details panel.
 namespace RecordColors {
-inline QColor Alarm() { return QColor(254, 106, 80); }        // record alarm or channel error
-inline QColor FlowDeviation() { return QColor(248, 159, 71); } // below minimum or above maximum
-inline QColor OperatorAbort() { return QColor(254, 252, 156); }
-inline QColor Success() { return QColor(164, 251, 166); }
-inline QColor Neutral() { return QColor(192, 192, 192); }
-inline QColor FlowFailed() { return QColor(255, 111, 111); }
-inline QColor ClimateCell() { return QColor(234, 234, 234); }
+inline QColor Alarm()
+{
+    return QColor(254, 106, 80);
+} // record alarm or channel error
+inline QColor FlowDeviation()
+{
+    return QColor(248, 159, 71);
+} // below minimum or above maximum
+inline QColor OperatorAbort()
+{
+    return QColor(254, 252, 156);
+}
+inline QColor Success()
+{
+    return QColor(164, 251, 166);
+}
+inline QColor Neutral()
+{
+    return QColor(192, 192, 192);
+}
+inline QColor FlowFailed()
+{
+    return QColor(255, 111, 111);
+}
+inline QColor ClimateCell()
+{
+    return QColor(234, 234, 234);
+}
 } // namespace RecordColors
 
 // "<number> <unit>"
@@ -33,7 +54,7 @@ QString AirPressureText(const T_SAMPLEDATA &rec);
 struct TRecordColumn
 {
     QString caption;
-    int width = 0;       // starting width in pixels
+    int width = 0; // starting width in pixels
     bool rightAligned = false;
 };
 

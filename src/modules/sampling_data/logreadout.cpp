@@ -8,11 +8,8 @@
 #include <climits>
 
 TLogReadout::TLogReadout(QList<T_SAMPLEDATA> &records, const TDeviceInfo &info, QueueFunction queue)
-    : FRecords(records)
-    , FInfo(info)
-    , FQueue(std::move(queue))
-{
-}
+    : FRecords(records), FInfo(info), FQueue(std::move(queue))
+{}
 
 bool TLogReadout::UpdateLogActions(bool rowSelected, int selectedNumber, bool recordReadRunning)
 {
@@ -210,9 +207,7 @@ TLogFinish TLogReadout::FinishLogRead(int how)
     f.how = how;
     f.count = ProgressPosition();
     switch (how) {
-    case TLogFinish::Complete:
-        f.message = tr("Es wurden %n Sätze eingelesen", nullptr, f.count);
-        break;
+    case TLogFinish::Complete: f.message = tr("Es wurden %n Sätze eingelesen", nullptr, f.count); break;
     case TLogFinish::Offline:
         f.message = tr("Pumpe ist offline nach %1 Sätzen").arg(f.count);
         f.alarm = true;

@@ -20,24 +20,24 @@ struct TLogFinish
 {
     enum How { Complete = 0, Offline = 3, Aborted = 4 };
     int how = Complete;
-    int count = 0;           // entries read
-    QString message;         // for the status line
+    int count = 0;   // entries read
+    QString message; // for the status line
     bool alarm = false;
-    bool noData = false;     // nothing read: show NoDataText() as an alarm, no export
-    bool askExport = false;  // incomplete: ask IncompleteQuestion(); export on Yes
-    bool exportNow = false;  // complete with entries: export at once
+    bool noData = false;    // nothing read: show NoDataText() as an alarm, no export
+    bool askExport = false; // incomplete: ask IncompleteQuestion(); export on Yes
+    bool exportNow = false; // complete with entries: export at once
     // What the read-out read, for the export: the record with its entries and, before it, the
     // next newer record (which bounds the record's channels), as they were when it started.
     QList<T_SAMPLEDATA> records;
-    int recordIndex = -1;    // of the record read in records
+    int recordIndex = -1; // of the record read in records
     bool fullLogRead = false;
 };
 
 // Result of one answer.
 struct TLogStep
 {
-    bool handled = false;    // it was an answer of this read-out
-    bool finished = false;   // the read-out ended with this answer
+    bool handled = false;  // it was an answer of this read-out
+    bool finished = false; // the read-out ended with this answer
     TLogFinish finish;
 };
 

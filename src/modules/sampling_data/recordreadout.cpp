@@ -69,7 +69,12 @@ bool TRecordReadout::doStart(QString &refusal)
 void TRecordReadout::QueueRecordBlocks(int index)
 {
     for (int block : {2, 0, 1})
-        FShell.QueueCommand(FSender, DeviceCommand(QStringLiteral("GDR")).integer(QStringLiteral("record"), index, 0, CommandRanges::UInt32Max).integer(QStringLiteral("block"), block, 0, 2).command(), RecordTag);
+        FShell.QueueCommand(FSender,
+                            DeviceCommand(QStringLiteral("GDR"))
+                                .integer(QStringLiteral("record"), index, 0, CommandRanges::UInt32Max)
+                                .integer(QStringLiteral("block"), block, 0, 2)
+                                .command(),
+                            RecordTag);
 }
 
 void TRecordReadout::StartRecordRead(int newest)
@@ -188,18 +193,12 @@ QString TRecordReadout::FinishMessage(int how) const
 {
     const int n = Records.size();
     switch (how) {
-    case EndComplete:
-        return tr("Es wurden %n Sätze eingelesen", nullptr, n);
-    case EndTransferError:
-        return tr("Übertagungsfehler >%1< nach %2 Sätzen").arg(LastError, QString::number(n));
-    case EndOffline:
-        return tr("Pumpe ist offline nach %1 Sätzen").arg(n);
-    case EndAborted:
-        return tr("Benutzerabbruch nach %1 Sätzen").arg(n);
-    case EndNoData:
-        return tr("Keine Daten vorhanden");
-    default:
-        return QString();
+    case EndComplete: return tr("Es wurden %n Sätze eingelesen", nullptr, n);
+    case EndTransferError: return tr("Übertagungsfehler >%1< nach %2 Sätzen").arg(LastError, QString::number(n));
+    case EndOffline: return tr("Pumpe ist offline nach %1 Sätzen").arg(n);
+    case EndAborted: return tr("Benutzerabbruch nach %1 Sätzen").arg(n);
+    case EndNoData: return tr("Keine Daten vorhanden");
+    default: return QString();
     }
 }
 
@@ -217,15 +216,9 @@ void TRecordReadout::FinishRecordRead(int how)
         onFinished(how);
     switch (how) {
     case EndComplete:
-    case EndNoData:
-        succeed();
-        break;
-    case EndAborted:
-        setCancelled(FinishMessage(how));
-        break;
-    default:
-        fail(FinishMessage(how));
-        break;
+    case EndNoData: succeed(); break;
+    case EndAborted: setCancelled(FinishMessage(how)); break;
+    default: fail(FinishMessage(how)); break;
     }
 }
 

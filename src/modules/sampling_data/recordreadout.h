@@ -70,15 +70,15 @@ public:
     static bool FinishIsAlarm(int how);
 
     // Notifications; all optional.
-    std::function<void()> onStarted;                           // a read-out began
-    std::function<void(int value, int maximum)> onProgress;    // records read / records to read
-    std::function<void(int how)> onFinished;                   // after FinishRecordRead's message
+    std::function<void()> onStarted;                               // a read-out began
+    std::function<void(int value, int maximum)> onProgress;        // records read / records to read
+    std::function<void(int how)> onFinished;                       // after FinishRecordRead's message
     std::function<void(const QString &text, bool alarm)> onStatus; // for the window's status line
-    std::function<void(bool deleted)> onDeleteAnswer;          // TDI arrived (records gone or not)
+    std::function<void(bool deleted)> onDeleteAnswer;              // TDI arrived (records gone or not)
 
     // State of the read-out.
-    QList<T_SAMPLEDATA> Records;   // newest first
-    QList<T_OPTIONS> Options;      // device information for the export
+    QList<T_SAMPLEDATA> Records; // newest first
+    QList<T_OPTIONS> Options;    // device information for the export
     bool ReadingRecords = false;
     bool AbortRequested = false;
     bool NoData = false;
@@ -87,7 +87,7 @@ public:
     int NewestIndex = 0;
     int OldestIndex = 0;
     int CurrentIndex = 0;
-    int LastEnding = -1;           // how the last read-out ended, -1 before the first
+    int LastEnding = -1; // how the last read-out ended, -1 before the first
 
     int Sender() const { return FSender; }
     // Records still to read in the running read-out (the progress bar's maximum).

@@ -11,32 +11,32 @@
 // One channel of a record.
 struct T_DATA_CHANNEL
 {
-    int iStatus = 0;        // channel state 0..8
-    int iError = 0;         // bit 0 adjustment data, bit 1 flow sensor fault
-    int iFlowFlag = 0;      // bit 0 within tolerance, bit 1 below minimum, bit 2 above maximum
-    QString sStartDate;     // as sent
-    QString sStartTime;     // as sent
-    float sSetFlow = 0;     // per minute, in the record's volume unit
+    int iStatus = 0;    // channel state 0..8
+    int iError = 0;     // bit 0 adjustment data, bit 1 flow sensor fault
+    int iFlowFlag = 0;  // bit 0 within tolerance, bit 1 below minimum, bit 2 above maximum
+    QString sStartDate; // as sent
+    QString sStartTime; // as sent
+    float sSetFlow = 0; // per minute, in the record's volume unit
     float sSetVolume = 0;
-    int tSetTime = 0;       // minutes (interval mode)
-    float sVolume = 0;      // sampled volume
-    int tSampleTime = 0;    // seconds
-    QColor clColor;         // list colour of the channel
+    int tSetTime = 0;    // minutes (interval mode)
+    float sVolume = 0;   // sampled volume
+    int tSampleTime = 0; // seconds
+    QColor clColor;      // list colour of the channel
 };
 
 // One sampling record.
 struct T_SAMPLEDATA
 {
     int uiNummer = 0;
-    int uiRecStatus = 0;        // below 128: valid
-    int uiAlarm = 0;            // bit 0 battery empty, bit 1 pump fault
-    T_DATA_CHANNEL aDC[2];      // channel 1 (index 0), channel 2 (index 1)
-    QList<T_SAMPLELOG> aSL;     // progress log entries, filled by the log read-out
-    int iSetFlags = 0;          // bits 0-1 volume unit, bit 3 flow monitoring, bit 4/5 interval mode ch1/ch2
-    int iClimateState = 0;      // bit 0 climate package, bit 3 temperature+humidity valid, bit 4 pressure valid
-    float sTemperature = 0;     // °C
-    float sHumidity = 0;        // %
-    float sAirPressure = 0;     // mbar
+    int uiRecStatus = 0;    // below 128: valid
+    int uiAlarm = 0;        // bit 0 battery empty, bit 1 pump fault
+    T_DATA_CHANNEL aDC[2];  // channel 1 (index 0), channel 2 (index 1)
+    QList<T_SAMPLELOG> aSL; // progress log entries, filled by the log read-out
+    int iSetFlags = 0;      // bits 0-1 volume unit, bit 3 flow monitoring, bit 4/5 interval mode ch1/ch2
+    int iClimateState = 0;  // bit 0 climate package, bit 3 temperature+humidity valid, bit 4 pressure valid
+    float sTemperature = 0; // °C
+    float sHumidity = 0;    // %
+    float sAirPressure = 0; // mbar
     int uiLogStartAddress = 0;
     int uiLogCount = 0;
 };

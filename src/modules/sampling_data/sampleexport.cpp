@@ -69,8 +69,8 @@ QString TemplateOutputExtension(const QString &templatePath)
 QString CleanOutputExtension(const QString &extension)
 {
     QString ext = extension;
-    for (QChar c : {QLatin1Char('.'), QLatin1Char(':'), QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char('('),
-                    QLatin1Char(')')})
+    for (QChar c :
+         {QLatin1Char('.'), QLatin1Char(':'), QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char('('), QLatin1Char(')')})
         ext.remove(c);
     return ext.isEmpty() ? QStringLiteral("XLS") : ext;
 }
@@ -118,19 +118,22 @@ TSaveOutcome SaveExport(TWorkbookWriter &book, const QString &chosenName)
         const QString dir = name.left(name.size() - fi.fileName().size());
         for (int n = 1; QFileInfo::exists(name); ++n)
             name = dir + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + fi.suffix();
-        outcome.messages.append({SampleExport::tr("Das gewählte Dateiformat kann nicht geschrieben werden - die Daten werden als %1 gespeichert.")
-                                     .arg(QDir::toNativeSeparators(name)),
-                                 false});
+        outcome.messages.append(
+            {SampleExport::tr(
+                 "Das gewählte Dateiformat kann nicht geschrieben werden - die Daten werden als %1 gespeichert.")
+                 .arg(QDir::toNativeSeparators(name)),
+             false});
     }
     if (book.saveAs(name)) {
         outcome.saved = true;
         outcome.fileName = name;
         // This program runs no macros: a template's macro project (its data processing, say) is
         // only kept and does its work where the file is opened.
-        const QString saved = book.hasMacroProject()
-            ? SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht ausgeführt; "
-                               "sie laufen, wenn die Datei in einem Tabellenprogramm geöffnet wird, das Makros ausführt.")
-            : SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert.");
+        const QString saved =
+            book.hasMacroProject() ? SampleExport::tr(
+                "Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht ausgeführt; "
+                "sie laufen, wenn die Datei in einem Tabellenprogramm geöffnet wird, das Makros ausführt.")
+                                   : SampleExport::tr("Daten in EXCEL-Datei %1 gespeichert.");
         outcome.messages.append({saved.arg(QDir::toNativeSeparators(name)), false});
     } else {
         outcome.messages.append({book.errorString(), true});
@@ -151,15 +154,31 @@ int WriteOptionsBlock(TWorkbookWriter &book, const QList<T_OPTIONS> &options, bo
     }
     const QString headers[] = {
         SampleExport::tr("Nr."),
-        SampleExport::tr("Status K1"), SampleExport::tr("Datum K1"), SampleExport::tr("Zeit K1"),
-        SampleExport::tr("IstVol K1"), SampleExport::tr("Einheit"), SampleExport::tr("IstDauer K1"),
-        SampleExport::tr("Flusskontr. K1"), SampleExport::tr("SollVol. K1"), SampleExport::tr("Einheit"),
-        SampleExport::tr("SollFluss K1"), SampleExport::tr("Einheit"), SampleExport::tr("Flussüberw. K1"),
+        SampleExport::tr("Status K1"),
+        SampleExport::tr("Datum K1"),
+        SampleExport::tr("Zeit K1"),
+        SampleExport::tr("IstVol K1"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("IstDauer K1"),
+        SampleExport::tr("Flusskontr. K1"),
+        SampleExport::tr("SollVol. K1"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("SollFluss K1"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("Flussüberw. K1"),
         SampleExport::tr("SollZeit K1"),
-        SampleExport::tr("Status K2"), SampleExport::tr("Datum K2"), SampleExport::tr("Zeit K2"),
-        SampleExport::tr("IstVol K2"), SampleExport::tr("Einheit"), SampleExport::tr("IstDauer K2"),
-        SampleExport::tr("Flusskontr. K2"), SampleExport::tr("SollVol. K2"), SampleExport::tr("Einheit"),
-        SampleExport::tr("SollFluss K2"), SampleExport::tr("Einheit"), SampleExport::tr("Flussüberw. K2"),
+        SampleExport::tr("Status K2"),
+        SampleExport::tr("Datum K2"),
+        SampleExport::tr("Zeit K2"),
+        SampleExport::tr("IstVol K2"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("IstDauer K2"),
+        SampleExport::tr("Flusskontr. K2"),
+        SampleExport::tr("SollVol. K2"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("SollFluss K2"),
+        SampleExport::tr("Einheit"),
+        SampleExport::tr("Flussüberw. K2"),
         SampleExport::tr("SollZeit K2"),
         SampleExport::tr("Logdaten"),
     };
@@ -168,8 +187,8 @@ int WriteOptionsBlock(TWorkbookWriter &book, const QList<T_OPTIONS> &options, bo
         book.setText(RecordHeaderRow, col++, h);
     if (climateColumns) {
         const QString climate[] = {SampleExport::tr("Temperatur"), SampleExport::tr("Einheit"),
-                                   SampleExport::tr("Feuchte"), SampleExport::tr("Einheit"),
-                                   SampleExport::tr("Luftdruck"), SampleExport::tr("Einheit")};
+                                   SampleExport::tr("Feuchte"),    SampleExport::tr("Einheit"),
+                                   SampleExport::tr("Luftdruck"),  SampleExport::tr("Einheit")};
         for (const QString &h : climate)
             book.setText(RecordHeaderRow, col++, h);
     }
@@ -248,8 +267,7 @@ std::array<int, 2> LogChannelLimits(const QList<T_SAMPLEDATA> &records, int inde
 }
 
 int WriteLogRows(TWorkbookWriter &book, const T_SAMPLEDATA &rec, int firstRow, const std::array<int, 2> &limits,
-                 bool climateColumns, const std::function<bool()> &abortRequested,
-                 const std::function<void()> &advance)
+                 bool climateColumns, const std::function<bool()> &abortRequested, const std::function<void()> &advance)
 {
     TCellBlock block(LogBlockRows, LogBlockColumns);
     block.setText(1, 1, SampleExport::tr("Satz-Nr."));

@@ -63,8 +63,8 @@ QString SaveDialogStartName(const QString &proposed, const QString &defaultFolde
 struct TSaveOutcome
 {
     bool saved = false;
-    QString fileName;             // the name actually written
-    QList<TStatusText> messages;  // for the status line, in order
+    QString fileName;            // the name actually written
+    QList<TStatusText> messages; // for the status line, in order
 };
 // Saves under the chosen name. A name the workbook cannot be written as (.xls, or .xlsx for a
 // workbook with macros) is changed to the fitting type, without overwriting another existing
@@ -92,7 +92,7 @@ int WriteLogRows(TWorkbookWriter &book, const T_SAMPLEDATA &rec, int firstRow, c
 
 struct TLogExportResult
 {
-    int rowsWritten = 0;    // the progress counter: option rows + 1 + record row + entries
+    int rowsWritten = 0; // the progress counter: option rows + 1 + record row + entries
     int entriesWritten = 0;
     bool aborted = false;
 };

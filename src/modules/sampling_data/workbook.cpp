@@ -29,9 +29,11 @@ enum CellKind : quint8 { KindEmpty = 0, KindText, KindInteger, KindNumber, KindT
 const QString RelTransitional = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString RelStrict = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships");
 
-const QString TypeWorkbook = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+const QString TypeWorkbook =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
 const QString TypeWorkbookMacro = QStringLiteral("application/vnd.ms-excel.sheet.macroEnabled.main+xml");
-const QString TypeTemplate = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml");
+const QString TypeTemplate =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml");
 const QString TypeTemplateMacro = QStringLiteral("application/vnd.ms-excel.template.macroEnabled.main+xml");
 const QString TypeBinary = QStringLiteral("application/vnd.ms-excel.sheet.binary.macroEnabled.main");
 
@@ -71,15 +73,27 @@ bool appendEscapedText(QByteArray &out, QStringView text)
         const char16_t u = s[i];
         if (u < 0x80) {
             switch (u) {
-            case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
-            case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
-            case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
-            case '\r': std::memcpy(p, "_x000D_", 7); p += 7; break;
+            case '&':
+                std::memcpy(p, "&amp;", 5);
+                p += 5;
+                break;
+            case '<':
+                std::memcpy(p, "&lt;", 4);
+                p += 4;
+                break;
+            case '>':
+                std::memcpy(p, "&gt;", 4);
+                p += 4;
+                break;
+            case '\r':
+                std::memcpy(p, "_x000D_", 7);
+                p += 7;
+                break;
             case '\t':
             case '\n': *p++ = char(u); break;
             case '_':
-                if (i + 6 < n && s[i + 1] == 'x' && isHexDigit(s[i + 2]) && isHexDigit(s[i + 3])
-                    && isHexDigit(s[i + 4]) && isHexDigit(s[i + 5]) && s[i + 6] == '_') {
+                if (i + 6 < n && s[i + 1] == 'x' && isHexDigit(s[i + 2]) && isHexDigit(s[i + 3]) && isHexDigit(s[i + 4])
+                    && isHexDigit(s[i + 5]) && s[i + 6] == '_') {
                     std::memcpy(p, "_x005F_", 7);
                     p += 7;
                 } else {
@@ -183,8 +197,7 @@ inline void appendInt(QByteArray &out, qint64 value)
 class XmlScan
 {
 public:
-    explicit XmlScan(const QByteArray &doc)
-        : FDoc(doc)
+    explicit XmlScan(const QByteArray &doc) : FDoc(doc)
     {
         FBase = doc.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         FByte = FBase;
@@ -204,10 +217,7 @@ public:
         return FByte;
     }
     // Byte offset of the "<" that opens the current start tag; '<' cannot occur inside a tag.
-    qsizetype elementStart()
-    {
-        return FDoc.lastIndexOf('<', pos() - 1);
-    }
+    qsizetype elementStart() { return FDoc.lastIndexOf('<', pos() - 1); }
 
     QXmlStreamReader reader;
 
@@ -259,7 +269,8 @@ bool parseRelationships(const QByteArray &xml, QList<Relationship> &rels, QStrin
                 rel.id = a.value(QLatin1String("Id")).toString();
                 rel.type = a.value(QLatin1String("Type")).toString();
                 rel.target = a.value(QLatin1String("Target")).toString();
-                rel.external = a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
+                rel.external =
+                    a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
                 rel.start = scan.elementStart();
                 rels.append(rel);
             }
@@ -279,7 +290,7 @@ bool parseRelationships(const QByteArray &xml, QList<Relationship> &rels, QStrin
 struct ContentTypeItem
 {
     bool isOverride = false;
-    QString key;   // extension (Default) or part name (Override)
+    QString key; // extension (Default) or part name (Override)
     QString type;
     QString prefix;
     qsizetype start = -1;
@@ -393,26 +404,38 @@ const char BlankContentTypes[] =
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-    "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-    "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-    "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-    "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+    "<Override PartName=\"/docProps/core.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+    "<Override PartName=\"/docProps/app.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
     "</Types>";
 
-const char BlankRootRels[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
-    "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
-    "</Relationships>";
+const char BlankRootRels[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                             "<Relationship Id=\"rId1\" "
+                             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                             "officeDocument\" Target=\"xl/workbook.xml\"/>"
+                             "<Relationship Id=\"rId2\" "
+                             "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+                             "core-properties\" Target=\"docProps/core.xml\"/>"
+                             "<Relationship Id=\"rId3\" "
+                             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                             "extended-properties\" Target=\"docProps/app.xml\"/>"
+                             "</Relationships>";
 
 const char BlankWorkbookRels[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/>"
     "</Relationships>";
 
 // Style 0 is General; styles 1 to 4 show exactly 1 to 4 decimals (used for numbers written
@@ -423,7 +446,8 @@ const char BlankStyles[] =
     "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/><numFmt numFmtId=\"165\" formatCode=\"0.000\"/>"
     "<numFmt numFmtId=\"166\" formatCode=\"0.0000\"/></numFmts>"
     "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+    "patternType=\"gray125\"/></fill></fills>"
     "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
     "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
     "<cellXfs count=\"5\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
@@ -434,16 +458,16 @@ const char BlankStyles[] =
     "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
     "</styleSheet>";
 
-const char BlankSheet[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-    "<dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
-    "<sheetFormatPr defaultRowHeight=\"15\"/>"
-    // columns wide enough for dates, times and the device-information captions
-    "<cols><col min=\"1\" max=\"40\" width=\"18\" customWidth=\"1\"/></cols><sheetData/>"
-    "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.787401575\" bottom=\"0.787401575\" header=\"0.31496062\" footer=\"0.31496062\"/>"
-    "</worksheet>";
+const char BlankSheet[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                          "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                          "<dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
+                          "<sheetFormatPr defaultRowHeight=\"15\"/>"
+                          // columns wide enough for dates, times and the device-information captions
+                          "<cols><col min=\"1\" max=\"40\" width=\"18\" customWidth=\"1\"/></cols><sheetData/>"
+                          "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.787401575\" bottom=\"0.787401575\" "
+                          "header=\"0.31496062\" footer=\"0.31496062\"/>"
+                          "</worksheet>";
 
 const char BlankApp[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
@@ -455,11 +479,8 @@ const char BlankApp[] =
 // =============================================================================================
 
 TCellBlock::TCellBlock(int rows, int columns)
-    : FRows(std::max(rows, 0))
-    , FColumns(std::max(columns, 0))
-    , FValues(size_t(FRows) * size_t(FColumns))
-{
-}
+    : FRows(std::max(rows, 0)), FColumns(std::max(columns, 0)), FValues(size_t(FRows) * size_t(FColumns))
+{}
 
 TCellBlock::Value *TCellBlock::at(int row, int col)
 {
@@ -526,13 +547,13 @@ struct TWorkbookWriter::Impl
         int style = -1;
         qint64 integer = 0;
         double number = 0;
-        qsizetype offset = 0;   // text: in the text buffer; template: in the sheet part
+        qsizetype offset = 0; // text: in the text buffer; template: in the sheet part
         qsizetype length = 0;
-        int nameLength = 0;     // template: length of "<c" with its prefix
-        int sharedIndex = -1;   // template: depends on shared formula si
+        int nameLength = 0;          // template: length of "<c" with its prefix
+        int sharedIndex = -1;        // template: depends on shared formula si
         qsizetype formulaOffset = 0; // template: the <f> element, relative to offset
         qsizetype formulaLength = 0;
-        qsizetype valueOffset = 0;   // template: the cached <v> element, relative to offset
+        qsizetype valueOffset = 0; // template: the cached <v> element, relative to offset
         qsizetype valueLength = 0;
     };
     struct Row
@@ -564,9 +585,9 @@ struct TWorkbookWriter::Impl
     QByteArray contentTypesXml;
     ContentTypes contentTypes;
     QString workbookPath;
-    QByteArray workbookXml;      // as it will be saved (recalculation on load set)
+    QByteArray workbookXml; // as it will be saved (recalculation on load set)
     QString workbookRelsPath;
-    QByteArray workbookRelsXml;  // as it will be saved (calcChain relationship removed)
+    QByteArray workbookRelsXml; // as it will be saved (calcChain relationship removed)
     bool workbookRelsChanged = false;
     QString calcChainPath;
     bool macroProject = false;
@@ -574,7 +595,7 @@ struct TWorkbookWriter::Impl
     // First worksheet
     QString sheetPath;
     QByteArray sheetXml;
-    QByteArray prefix;           // "x:" when the sheet uses a prefix for its elements
+    QByteArray prefix; // "x:" when the sheet uses a prefix for its elements
     QByteArray sheetDataName;
     qsizetype sheetDataStart = -1, sheetDataTagEnd = -1, sheetDataEnd = -1;
     QByteArray dimensionName;
@@ -586,10 +607,7 @@ struct TWorkbookWriter::Impl
     std::vector<SharedMaster> sharedMasters;
     QByteArray text; // escaped UTF-8 of the texts written
 
-    void reset()
-    {
-        *this = Impl();
-    }
+    void reset() { *this = Impl(); }
 
     bool fail(const QString &message)
     {
@@ -673,10 +691,15 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
 {
     sourceName = displayName;
     const QString broken = TWorkbookWriter::tr("Die Vorlage %1 ist beschädigt: %2");
-    const QString notWorkbook = TWorkbookWriter::tr("Die Vorlage %1 ist keine EXCEL-Arbeitsmappe (.xlsx, .xlsm, .xltx, .xltm).").arg(displayName);
+    const QString notWorkbook =
+        TWorkbookWriter::tr("Die Vorlage %1 ist keine EXCEL-Arbeitsmappe (.xlsx, .xlsm, .xltx, .xltm).")
+            .arg(displayName);
 
     if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return fail(TWorkbookWriter::tr("Die Vorlage %1 ist eine EXCEL-Datei im alten Format (.xls) oder eine verschlüsselte Mappe und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.").arg(displayName));
+        return fail(
+            TWorkbookWriter::tr("Die Vorlage %1 ist eine EXCEL-Datei im alten Format (.xls) oder eine verschlüsselte "
+                                "Mappe und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.")
+                .arg(displayName));
 
     package = bytes;
     QBuffer buffer(&package);
@@ -743,7 +766,9 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
                 wbType = item.type;
     }
     if (wbType.compare(TypeBinary, Qt::CaseInsensitive) == 0)
-        return fail(TWorkbookWriter::tr("Die Vorlage %1 ist eine binäre EXCEL-Arbeitsmappe (.xlsb) und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.").arg(displayName));
+        return fail(TWorkbookWriter::tr("Die Vorlage %1 ist eine binäre EXCEL-Arbeitsmappe (.xlsb) und kann nicht "
+                                        "verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.")
+                        .arg(displayName));
     const QStringList accepted = {TypeWorkbook, TypeWorkbookMacro, TypeTemplate, TypeTemplateMacro};
     if (!accepted.contains(wbType, Qt::CaseInsensitive))
         return fail(notWorkbook);
@@ -808,9 +833,9 @@ bool TWorkbookWriter::Impl::loadPackage(const QByteArray &bytes, const QString &
 bool TWorkbookWriter::Impl::parseWorkbook(const QByteArray &xml, QStringList &sheetIds)
 {
     static const QStringList after = {
-        QStringLiteral("oleSize"), QStringLiteral("customWorkbookViews"), QStringLiteral("pivotCaches"),
-        QStringLiteral("smartTagPr"), QStringLiteral("smartTagTypes"), QStringLiteral("webPublishing"),
-        QStringLiteral("fileRecoveryPr"), QStringLiteral("webPublishObjects"), QStringLiteral("extLst")};
+        QStringLiteral("oleSize"),        QStringLiteral("customWorkbookViews"), QStringLiteral("pivotCaches"),
+        QStringLiteral("smartTagPr"),     QStringLiteral("smartTagTypes"),       QStringLiteral("webPublishing"),
+        QStringLiteral("fileRecoveryPr"), QStringLiteral("webPublishObjects"),   QStringLiteral("extLst")};
     XmlScan scan(xml);
     auto &r = scan.reader;
     int depth = 0;
@@ -921,7 +946,8 @@ bool TWorkbookWriter::Impl::parseSheet()
                 }
             } else if (depth == 3 && inSheetData && name == QLatin1String("row")) {
                 const auto a = r.attributes();
-                const int number = a.hasAttribute(QLatin1String("r")) ? a.value(QLatin1String("r")).toInt() : rowNumber + 1;
+                const int number =
+                    a.hasAttribute(QLatin1String("r")) ? a.value(QLatin1String("r")).toInt() : rowNumber + 1;
                 if (number < 1 || number > MaxRows) {
                     error = QStringLiteral("row number out of range");
                     return false;
@@ -1152,9 +1178,7 @@ void TWorkbookWriter::Impl::buildSheetData(QByteArray &out, int bounds[4]) const
                     out += "/>"; // a spreadsheet has no value for NaN or infinity
                 }
                 break;
-            default:
-                out += "/>";
-                break;
+            default: out += "/>"; break;
             }
         }
         out += rw.tail;
@@ -1294,8 +1318,9 @@ bool TWorkbookWriter::Impl::save(const QString &fileName)
     zip.close();
     ok = ok && zip.getZipError() == ZIP_OK;
     if (!ok || !out.commit()) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString()
-                                                                   : QStringLiteral("zip error %1").arg(zip.getZipError());
+        const QString reason = out.error() != QFileDevice::NoError
+                                   ? out.errorString()
+                                   : QStringLiteral("zip error %1").arg(zip.getZipError());
         error = cannotWrite.arg(QDir::toNativeSeparators(fileName), reason);
         out.cancelWriting();
         return false;
@@ -1306,10 +1331,8 @@ bool TWorkbookWriter::Impl::save(const QString &fileName)
 
 // =============================================================================================
 
-TWorkbookWriter::TWorkbookWriter()
-    : d(std::make_unique<Impl>())
-{
-}
+TWorkbookWriter::TWorkbookWriter() : d(std::make_unique<Impl>())
+{}
 
 TWorkbookWriter::~TWorkbookWriter() = default;
 
@@ -1321,9 +1344,13 @@ bool TWorkbookWriter::openTemplate(const QString &path)
     static const QStringList legacy = {QStringLiteral("xls"), QStringLiteral("xlt"), QStringLiteral("xlm"),
                                        QStringLiteral("xla"), QStringLiteral("xlw")};
     if (legacy.contains(suffix))
-        return d->fail(tr("Die Vorlage %1 ist eine EXCEL-Datei im alten Format (.xls) oder eine verschlüsselte Mappe und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.").arg(shown));
+        return d->fail(tr("Die Vorlage %1 ist eine EXCEL-Datei im alten Format (.xls) oder eine verschlüsselte Mappe "
+                          "und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.")
+                           .arg(shown));
     if (suffix == QLatin1String("xlsb"))
-        return d->fail(tr("Die Vorlage %1 ist eine binäre EXCEL-Arbeitsmappe (.xlsb) und kann nicht verwendet werden. Bitte in EXCEL als .xlsx oder .xlsm speichern.").arg(shown));
+        return d->fail(tr("Die Vorlage %1 ist eine binäre EXCEL-Arbeitsmappe (.xlsb) und kann nicht verwendet werden. "
+                          "Bitte in EXCEL als .xlsx oder .xlsm speichern.")
+                           .arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return d->fail(tr("Die Vorlagendatei %1 kann nicht gelesen werden: %2").arg(shown, file.errorString()));
@@ -1350,15 +1377,15 @@ bool TWorkbookWriter::openBlank()
             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
             "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
             "<dc:creator>Sorvex</dc:creator><cp:lastModifiedBy>Sorvex</cp:lastModifiedBy>"
-            "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + now.toString(Qt::ISODate).toLatin1()
-            + "</dcterms:created></cp:coreProperties>";
+            "<dcterms:created xsi:type=\"dcterms:W3CDTF\">"
+            + now.toString(Qt::ISODate).toLatin1() + "</dcterms:created></cp:coreProperties>";
         // The default sheet name of a new workbook, in the program language.
-        const QByteArray workbook =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-            "<bookViews><workbookView/></bookViews><sheets><sheet name=\"" + escapeAttribute(tr("Tabelle1"))
-            + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        const QByteArray workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                                    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                    "<bookViews><workbookView/></bookViews><sheets><sheet name=\""
+                                    + escapeAttribute(tr("Tabelle1"))
+                                    + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
         const QList<QPair<QString, QByteArray>> parts = {
             {QStringLiteral("[Content_Types].xml"), QByteArray(BlankContentTypes)},
             {QStringLiteral("_rels/.rels"), QByteArray(BlankRootRels)},
@@ -1487,15 +1514,12 @@ bool TWorkbookWriter::writeBlock(int row, int col, const TCellBlock &block, int 
                 c.preserve = v.preserve;
                 d->text.append(block.FText.constData() + v.textOffset, v.textLength);
                 break;
-            case KindInteger:
-                c.integer = v.integer;
-                break;
+            case KindInteger: c.integer = v.integer; break;
             case KindNumber:
                 c.number = v.number;
                 c.decimals = v.decimals;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }
@@ -1513,10 +1537,10 @@ QString TWorkbookWriter::fittingFileName(const QString &fileName) const
         return fileName;
     if (!suffix.isEmpty() && suffix == suffix.toUpper())
         target = target.toUpper();
-    static const QStringList spreadsheet = {
-        QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("xlsm"), QStringLiteral("xlsb"),
-        QStringLiteral("xlt"), QStringLiteral("xltx"), QStringLiteral("xltm"), QStringLiteral("xlm"),
-        QStringLiteral("xla"), QStringLiteral("xlam"), QStringLiteral("xlw")};
+    static const QStringList spreadsheet = {QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("xlsm"),
+                                            QStringLiteral("xlsb"), QStringLiteral("xlt"),  QStringLiteral("xltx"),
+                                            QStringLiteral("xltm"), QStringLiteral("xlm"),  QStringLiteral("xla"),
+                                            QStringLiteral("xlam"), QStringLiteral("xlw")};
     if (spreadsheet.contains(lower))
         return fileName.left(fileName.size() - suffix.size()) + target;
     if (fileName.endsWith(QLatin1Char('.')))

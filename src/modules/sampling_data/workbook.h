@@ -44,7 +44,7 @@ private:
     friend class TWorkbookWriter;
     struct Value
     {
-        quint8 kind = 0;      // TWorkbookWriter's value kinds
+        quint8 kind = 0; // TWorkbookWriter's value kinds
         qint8 decimals = -1;
         bool preserve = false; // text with leading or trailing white space
         int textOffset = 0;

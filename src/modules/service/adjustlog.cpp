@@ -37,8 +37,8 @@ QString AdjustSafeSerial(const QString &serialNumber)
     QString out;
     for (const QChar ch : serialNumber.trimmed()) {
         const ushort u = ch.unicode();
-        const bool plain = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-'
-                           || u == '_';
+        const bool plain =
+            (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-' || u == '_';
         if (plain)
             out += ch;
     }
@@ -57,10 +57,12 @@ QStringList AdjustCalculationBlock(const QDateTime &when, int channel, const QSt
 {
     QStringList lines = StampLines(when, channel);
     lines << Tr("Justagepunkt") + Header();
-    QString flows = Tr("Vol.strom") + QLatin1Char(';') + Tr("NL/min") + QLatin1Char(';') + flowTexts.join(QLatin1Char(';'));
+    QString flows =
+        Tr("Vol.strom") + QLatin1Char(';') + Tr("NL/min") + QLatin1Char(';') + flowTexts.join(QLatin1Char(';'));
     flows.replace(QLatin1Char('.'), QLatin1Char(','));
     lines << flows;
-    lines << Tr("Sensorsignal") + QLatin1Char(';') + Tr("Inkremente") + QLatin1Char(';') + sensorTexts.join(QLatin1Char(';'));
+    lines << Tr("Sensorsignal") + QLatin1Char(';') + Tr("Inkremente") + QLatin1Char(';')
+                 + sensorTexts.join(QLatin1Char(';'));
     lines << Tr("Errechnete Justagedaten");
     lines << Tr("Datum Nr.") + Header();
     lines << ValueLine(coefficientTexts);

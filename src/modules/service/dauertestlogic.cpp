@@ -60,9 +60,10 @@ bool TDauertestMachine::Start()
         return false;
     }
     QStringList refused;
-    for (const DeviceCommand &command : {DauertestPumpCommand(Config.PumpSetValue),
-                                         DauertestValveCommand(0, Channel[0].ClosedPos), DauertestValveCommand(0, Channel[0].OpenPos),
-                                         DauertestValveCommand(1, Channel[1].ClosedPos), DauertestValveCommand(1, Channel[1].OpenPos)}) {
+    for (const DeviceCommand &command :
+         {DauertestPumpCommand(Config.PumpSetValue), DauertestValveCommand(0, Channel[0].ClosedPos),
+          DauertestValveCommand(0, Channel[0].OpenPos), DauertestValveCommand(1, Channel[1].ClosedPos),
+          DauertestValveCommand(1, Channel[1].OpenPos)}) {
         if (!command.ok())
             refused << command.error();
     }
@@ -140,13 +141,15 @@ void TDauertestMachine::writeHeader()
 {
     Log(QStringLiteral("Start Test - Anzahl Sollzyklen: %1").arg(Config.Cycles));
     Log(QStringLiteral("Ziel: 0=Zu, 1=Auf, Servo: 0=Zu, 1=Auf, 2=Undefiniert"));
-    Log(QStringLiteral("Status: 0=Gut, 1=Servo nicht zu, 2=Ventil schließt nicht, 3=Servo nicht auf, 4=Ventil öffnet nicht"));
+    Log(QStringLiteral(
+        "Status: 0=Gut, 1=Servo nicht zu, 2=Ventil schließt nicht, 3=Servo nicht auf, 4=Ventil öffnet nicht"));
     Log(QStringLiteral("Stellwerte: Servo1 zu=%1, auf=%2, Servo2 zu=%3, auf=%4")
             .arg(QString::number(Channel[0].ClosedPos), QString::number(Channel[0].OpenPos),
                  QString::number(Channel[1].ClosedPos), QString::number(Channel[1].OpenPos)));
     Log(QStringLiteral("Flow Zu < %1, Flow Auf > %2").arg(FlowCloseText, FlowOpenText));
     Log(QStringLiteral("----------------------------"));
-    Log(QStringLiteral("Zyklus1; Status1; Ziel1; Servo1; Flow1; Zyklus2; Status2; Ziel2; Servo2; Flow2; Pumpe; Druck Puffer"));
+    Log(QStringLiteral(
+        "Zyklus1; Status1; Ziel1; Servo1; Flow1; Zyklus2; Status2; Ziel2; Servo2; Flow2; Pumpe; Druck Puffer"));
 }
 
 void TDauertestMachine::dataLine(int t1, int t2)
@@ -279,7 +282,6 @@ void TDauertestMachine::Tick(qint64 now)
         dataLine(1, 0);
         Step = 10;
         break;
-    default:
-        break;
+    default: break;
     }
 }

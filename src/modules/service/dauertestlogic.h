@@ -15,11 +15,11 @@
 struct TDauertestConfig
 {
     int Cycles = 0;
-    int WaitTime = 3;           // seconds after each valve move
-    double FlowLimitClose = 0;  // NL/min
-    double FlowLimitOpen = 1;   // NL/min
+    int WaitTime = 3;          // seconds after each valve move
+    double FlowLimitClose = 0; // NL/min
+    double FlowLimitOpen = 1;  // NL/min
     int PumpSetValue = 0;
-    double BufferLimit = 1;     // mbar
+    double BufferLimit = 1; // mbar
     bool Async = false;
 };
 
@@ -28,9 +28,9 @@ struct TDauertestChannel
     int ClosedPos = 0;
     int OpenPos = 0;
     bool PositionsKnown = false;
-    int Status = 0;   // 0 good, 1 drive not closed, 2 valve does not close, 3 drive not open, 4 valve does not open
+    int Status = 0; // 0 good, 1 drive not closed, 2 valve does not close, 3 drive not open, 4 valve does not open
     int Moves = 0;
-    double Flow = 0;  // NL/min
+    double Flow = 0; // NL/min
     bool ZuLit = false;
     bool AufLit = false;
 
@@ -68,9 +68,9 @@ public:
 
     TDauertestConfig Config;
     TDauertestChannel Channel[2];
-    double Pressure = 0;      // mbar
-    QString PressureText;     // as the window shows it
-    QString FlowCloseText;    // as typed in the window
+    double Pressure = 0;   // mbar
+    QString PressureText;  // as the window shows it
+    QString FlowCloseText; // as typed in the window
     QString FlowOpenText;
     bool PumpLit = false;
     // The set value last sent to the pump (by the test or by the window during it): what the

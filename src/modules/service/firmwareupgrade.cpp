@@ -19,11 +19,17 @@
 namespace {
 
 // Milestones blue, progress green, faults red.
-QColor Milestone() { return SorvexColors::Blue(); }
-QColor Progress() { return SorvexColors::Green(); }
+QColor Milestone()
+{
+    return SorvexColors::Blue();
+}
+QColor Progress()
+{
+    return SorvexColors::Green();
+}
 
-constexpr int TarWaitMs = 2000;   // the pump answers SAR within this time or not at all
-constexpr int TarPauseMs = 400;   // the pump needs this long to switch to its loader
+constexpr int TarWaitMs = 2000; // the pump answers SAR within this time or not at all
+constexpr int TarPauseMs = 400; // the pump needs this long to switch to its loader
 
 QString HexByte(int value)
 {
@@ -38,9 +44,7 @@ QString PortNotOpen()
 } // namespace
 
 TFirmwareUpgrade::TFirmwareUpgrade(IShell &shell, int sender, QObject *parent)
-    : TOperation(parent)
-    , FShell(shell)
-    , FSender(sender)
+    : TOperation(parent), FShell(shell), FSender(sender)
 {
     FTimer = new QTimer(this);
     FTimer->setInterval(1);
@@ -159,16 +163,15 @@ void TFirmwareUpgrade::doStep()
         if (deadlinePassed())
             FStep = StepLoaderStart;
         break;
-    case StepLoaderStart:
-        stepLoaderStart();
-        break;
+    case StepLoaderStart: stepLoaderStart(); break;
     case StepWaitGreeting: {
         QByteArray greeting;
         if (takeAnswer(greeting)) {
             FShell.SetOnlinePanel(true);
             if (!send(TLoaderProtocol::GoSequence()))
                 break;
-            addMessage(QCoreApplication::translate("TfUpdate", "Aktualisierung gestartet, Dateigröße: %1").arg(FHex.ImageEnd()),
+            addMessage(QCoreApplication::translate("TfUpdate", "Aktualisierung gestartet, Dateigröße: %1")
+                           .arg(FHex.ImageEnd()),
                        Progress());
             FStep = StepPlaceholder;
         } else if (deadlinePassed()) {
@@ -185,23 +188,16 @@ void TFirmwareUpgrade::doStep()
         expect(TLoaderProtocol::BlockAnswerSize);
         FStep = StepBlocks;
         break;
-    case StepBlocks:
-        stepBlocks();
-        break;
+    case StepBlocks: stepBlocks(); break;
     case StepEndSequence:
         if (!send(TLoaderProtocol::EndSequence()))
             break;
         expect(TLoaderProtocol::EndAnswerSize);
         FStep = StepWaitChecksum;
         break;
-    case StepWaitChecksum:
-        stepWaitChecksum();
-        break;
-    case StepCleanUp:
-        cleanUp();
-        break;
-    default:
-        break;
+    case StepWaitChecksum: stepWaitChecksum(); break;
+    case StepCleanUp: cleanUp(); break;
+    default: break;
     }
 }
 
@@ -221,7 +217,8 @@ bool TFirmwareUpgrade::prepare(QString &refusal)
         }
     }
     if (fileName.isEmpty())
-        return refuse(QCoreApplication::translate("TfUpdate", "Es ist keine Aktualisierungsdatei in den Programmeinstellungen angegeben"));
+        return refuse(QCoreApplication::translate(
+            "TfUpdate", "Es ist keine Aktualisierungsdatei in den Programmeinstellungen angegeben"));
     if (!QFileInfo(fileName).isFile())
         return refuse(QCoreApplication::translate("TfUpdate", "Firmwaredatei nicht vorhanden"));
     addMessage(QCoreApplication::translate("TfUpdate", "Prüfe Firmwaredatei"), Progress());
@@ -230,22 +227,25 @@ bool TFirmwareUpgrade::prepare(QString &refusal)
         case TIntelHexImage::Error::CannotOpen:
             return refuse(QCoreApplication::translate("TfUpdate", "Firmwaredatei kann nicht gelesen werden"));
         case TIntelHexImage::Error::InvalidCharacters:
-            emit message(QCoreApplication::translate("TfUpdate", "HEX-INTEL Datei enthält ungültige Zeichen"), SorvexColors::Red());
-            break;
-        case TIntelHexImage::Error::UnsupportedRecord:
-            emit message(QCoreApplication::translate("TfUpdate", "HEX-INTEL Datei enthält nicht unterstütztes Feld: RECTYPE"),
+            emit message(QCoreApplication::translate("TfUpdate", "HEX-INTEL Datei enthält ungültige Zeichen"),
                          SorvexColors::Red());
             break;
+        case TIntelHexImage::Error::UnsupportedRecord:
+            emit message(
+                QCoreApplication::translate("TfUpdate", "HEX-INTEL Datei enthält nicht unterstütztes Feld: RECTYPE"),
+                SorvexColors::Red());
+            break;
         case TIntelHexImage::Error::OutsideImage:
-            emit message(QCoreApplication::translate("TfUpdate", "HEX-INTEL Datei enthält Daten außerhalb des Firmwarespeichers (Adresse %1)")
+            emit message(QCoreApplication::translate(
+                             "TfUpdate", "HEX-INTEL Datei enthält Daten außerhalb des Firmwarespeichers (Adresse %1)")
                              .arg(QStringLiteral("%1").arg(FHex.errorAddress(), 5, 16, QLatin1Char('0')).toUpper()),
                          SorvexColors::Red());
             break;
         case TIntelHexImage::Error::TooSmall:
-            emit message(QCoreApplication::translate("TfUpdate", "Firmwaredatei enthält zu wenige Daten"), SorvexColors::Red());
+            emit message(QCoreApplication::translate("TfUpdate", "Firmwaredatei enthält zu wenige Daten"),
+                         SorvexColors::Red());
             break;
-        default:
-            break;
+        default: break;
         }
         return refuse(QCoreApplication::translate("TfUpdate", "Firmwaredatei fehlerhaft"));
     }

@@ -132,8 +132,7 @@ int TIntelHexImage::readLine(const QByteArray &line, int lineNo)
             FImageEnd = start + count;
         return 1;
     }
-    case 0x01:
-        return 0;
+    case 0x01: return 0;
     case 0x02:
         if (count != 2) {
             fail(Error::BadLine, lineNo);
@@ -141,8 +140,6 @@ int TIntelHexImage::readLine(const QByteArray &line, int lineNo)
         }
         FSegmentBase = (byteAt(line, 9) * 256 + byteAt(line, 11)) * 16;
         return 1;
-    default:
-        fail(Error::UnsupportedRecord, lineNo);
-        return -1;
+    default: fail(Error::UnsupportedRecord, lineNo); return -1;
     }
 }

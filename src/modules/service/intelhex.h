@@ -33,7 +33,7 @@ public:
     bool LoadText(const QByteArray &text);
 
     Error error() const { return FError; }
-    int errorLine() const { return FErrorLine; }     // 1-based line of the fault, 0 if none
+    int errorLine() const { return FErrorLine; }       // 1-based line of the fault, 0 if none
     int errorAddress() const { return FErrorAddress; } // for OutsideImage: the record's start
 
     const QByteArray &Image() const { return FImage; }

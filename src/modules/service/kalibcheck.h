@@ -11,11 +11,11 @@
 struct TKalibPointCheck
 {
     bool ok = false;
-    QString message;   // the alarm text when not ok
+    QString message;        // the alarm text when not ok
     bool flowFault = false; // the fault lies in a flow edit (else in a sensor edit)
-    int point = -1;    // 0 … 4, the edit at fault
-    double X[5] = {};  // sensor readings / 1000
-    double Y[5] = {};  // flows, Y[0] = 0
+    int point = -1;         // 0 … 4, the edit at fault
+    double X[5] = {};       // sensor readings / 1000
+    double Y[5] = {};       // flows, Y[0] = 0
 };
 
 constexpr int KalibSensorMinimum = 150;

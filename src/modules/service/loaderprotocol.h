@@ -13,9 +13,9 @@ class TLoaderProtocol
 {
 public:
     static constexpr int BlockSize = 256;
-    static constexpr int StartAnswerSize = 62;  // the loader's greeting, not examined
-    static constexpr int BlockAnswerSize = 1;   // 00 when the block was taken
-    static constexpr int EndAnswerSize = 1;     // the loader's checksum
+    static constexpr int StartAnswerSize = 62;   // the loader's greeting, not examined
+    static constexpr int BlockAnswerSize = 1;    // 00 when the block was taken
+    static constexpr int EndAnswerSize = 1;      // the loader's checksum
     static constexpr int AnswerTimeoutMs = 2000; // every answer must arrive within this time
     static constexpr char BlockAccepted = 0x00;
 

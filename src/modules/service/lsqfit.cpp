@@ -4,8 +4,8 @@
 
 using namespace LeastSquare;
 
-int CholeskySolve(int m, const double A[MaxUnknowns][MaxUnknowns], double R[MaxUnknowns][MaxUnknowns],
-                  const double *b, double *z)
+int CholeskySolve(int m, const double A[MaxUnknowns][MaxUnknowns], double R[MaxUnknowns][MaxUnknowns], const double *b,
+                  double *z)
 {
     for (int i = 0; i < m; ++i) {
         double pivot = A[i][i];

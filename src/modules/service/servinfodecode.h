@@ -11,11 +11,10 @@ struct TErrMemEntry
     QString date, time;
     int status = 0;
     int event = 0;
-    int source = 0;     // 3 = the device itself, otherwise the channel counted from 0
-    int direction = 0;  // 0 or 1
+    int source = 0;    // 3 = the device itself, otherwise the channel counted from 0
+    int direction = 0; // 0 or 1
     int operatingSeconds = 0;
 };
-
 
 class TServInfoDecode
 {
@@ -28,8 +27,8 @@ public:
     static bool ParseEntry(const QString &answer, TErrMemEntry &entry);
 
     // Texts of the list columns.
-    static QString EventText(int source, int event);        // "%s (%d)"
-    static QString SourceText(int source);                  // "Gerät" / "Kanal %d"
-    static QString StatusText(int status);                  // "0x" + four hex digits
-    static QString OperatingTimeText(int seconds);          // hh:mm:ss
+    static QString EventText(int source, int event); // "%s (%d)"
+    static QString SourceText(int source);           // "Gerät" / "Kanal %d"
+    static QString StatusText(int status);           // "0x" + four hex digits
+    static QString OperatingTimeText(int seconds);   // hh:mm:ss
 };

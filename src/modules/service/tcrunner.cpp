@@ -58,9 +58,13 @@ QList<T_KONFDATA> TTcRunner::ParseDefinition(const QStringList &lines, QList<TKo
 QString TTcRunner::ExpandLine(const QString &line, const QDateTime &now)
 {
     if (line.contains(QStringLiteral("§TIME§")))
-        return DeviceCommand(QStringLiteral("SST")).text(QStringLiteral("time"), now.time().toString(QStringLiteral("HH:mm:ss"))).command();
+        return DeviceCommand(QStringLiteral("SST"))
+            .text(QStringLiteral("time"), now.time().toString(QStringLiteral("HH:mm:ss")))
+            .command();
     if (line.contains(QStringLiteral("§DATE§")))
-        return DeviceCommand(QStringLiteral("SSD")).text(QStringLiteral("date"), now.date().toString(QStringLiteral("dd.MM.yyyy"))).command();
+        return DeviceCommand(QStringLiteral("SSD"))
+            .text(QStringLiteral("date"), now.date().toString(QStringLiteral("dd.MM.yyyy")))
+            .command();
     return line.trimmed();
 }
 
@@ -138,8 +142,8 @@ void TTcRunner::Step(bool online)
                 text = ExpandLine(text, clock());
                 // a whole line keeps its separators, but nothing that would break the line or
                 // reach the device as "?"; the run stops before such a line
-                const QString reason = CheckCommandCharacters(
-                    QCoreApplication::translate("Tftc", "Zeile %1").arg(FPosition + 1), text);
+                const QString reason =
+                    CheckCommandCharacters(QCoreApplication::translate("Tftc", "Zeile %1").arg(FPosition + 1), text);
                 if (!reason.isEmpty()) {
                     stop(QCoreApplication::translate("Tftc", "Übertragung abgebrochen: %1").arg(reason));
                     if (refused)

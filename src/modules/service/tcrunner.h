@@ -16,9 +16,9 @@
 struct T_KONFDATA
 {
     QString sRequest = QStringLiteral(" "); // sent to read the value ("#": comment, "%": nothing sent)
-    QString sWrite;                          // start of the write command (for "%": the whole line)
-    int iFromTok = 0;                        // answer field from which the values are taken, <= 0: unused
-    QString sVal;                            // the values taken from the answer
+    QString sWrite;                         // start of the write command (for "%": the whole line)
+    int iFromTok = 0;                       // answer field from which the values are taken, <= 0: unused
+    QString sVal;                           // the values taken from the answer
 };
 
 // A faulty definition line: which token, which line (1-based) and its text.
@@ -47,13 +47,13 @@ public:
 
     // Hooks to the window.
     std::function<void(const QString &text, int tag)> queueCommand;
-    std::function<void(int current, int count)> progress;        // a line was sent (1-based)
-    std::function<void(bool aborted)> finished;                  // the run ended
-    std::function<void(int tag, const QString &line, const QString &answer)> answered; // transfer answer
-    std::function<void(int tag, const QString &line, const QString &received)> failed; // failed order
-    std::function<void(int index)> invalidAnswer;                // read-out answer too short
+    std::function<void(int current, int count)> progress;                               // a line was sent (1-based)
+    std::function<void(bool aborted)> finished;                                         // the run ended
+    std::function<void(int tag, const QString &line, const QString &answer)> answered;  // transfer answer
+    std::function<void(int tag, const QString &line, const QString &received)> failed;  // failed order
+    std::function<void(int index)> invalidAnswer;                                       // read-out answer too short
     std::function<void(int index, const QString &line, const QString &reason)> refused; // line not sent; the run stops
-    std::function<void(int index, const QString &line)> lineChanged; // a list line was replaced
+    std::function<void(int index, const QString &line)> lineChanged;                    // a list line was replaced
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     // The list lines (memK); the read-out replaces lines in place.

@@ -1,9 +1,9 @@
 #include "settings/windows/settingsform.h"
 
 #include "settings/catalog.h"
-#include "settings/windows/frames/nodeframe.h"
 #include "settings/settingsnodes.h"
 #include "settings/settingstranslation.h"
+#include "settings/windows/frames/nodeframe.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -152,8 +152,7 @@ TFSettingsForm::TFSettingsForm(QWidget *parent) : QDialog(parent)
     SavedTimer->setInterval(SavedShowMs);
     SavedTimer->setSingleShot(false);
 
-    connect(TreeView, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *item) { TreeViewChange(item); });
+    connect(TreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { TreeViewChange(item); });
     connect(btnSave, &QPushButton::clicked, this, &TFSettingsForm::btnSaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TFSettingsForm::btnCancelClick);
     connect(btnDump, &QPushButton::clicked, this, &TFSettingsForm::btnDumpClick);
@@ -492,8 +491,8 @@ bool TFSettingsForm::FormCloseQuery()
     const QString text = SettingsMessage(smCloseWithErrors, FLanguage);
     if (FQuestionHook)
         return FQuestionHook(text);
-    return QMessageBox::warning(this, windowTitle(), BoxText(text), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(this, windowTitle(), BoxText(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void TFSettingsForm::done(int result)
@@ -514,8 +513,8 @@ void TFSettingsForm::ToggleDebugMode()
 
 bool TFSettingsForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_D && mods == Qt::ControlModifier) {

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "link/rs232.h"
-#include "settings/windows/frames/framehost.h"
 #include "settings/settings.h"
+#include "settings/windows/frames/framehost.h"
 
 #include <QDialog>
 #include <QList>

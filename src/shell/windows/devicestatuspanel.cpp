@@ -325,9 +325,9 @@ void TDeviceStatusPanel::fitStateField()
 {
     static const char *const texts[] = {
         QT_TRANSLATE_NOOP("TForm1", "Service-Modus"), QT_TRANSLATE_NOOP("TForm1", "Konfiguration"),
-        QT_TRANSLATE_NOOP("TForm1", "Bereit"), QT_TRANSLATE_NOOP("TForm1", "Probenahme"),
-        QT_TRANSLATE_NOOP("TForm1", "Bereitschaft"), QT_TRANSLATE_NOOP("TForm1", "Initialisierung"),
-        QT_TRANSLATE_NOOP("TForm1", "Ausschalten"), QT_TRANSLATE_NOOP("TForm1", "Firmwareaktualisierung")};
+        QT_TRANSLATE_NOOP("TForm1", "Bereit"),        QT_TRANSLATE_NOOP("TForm1", "Probenahme"),
+        QT_TRANSLATE_NOOP("TForm1", "Bereitschaft"),  QT_TRANSLATE_NOOP("TForm1", "Initialisierung"),
+        QT_TRANSLATE_NOOP("TForm1", "Ausschalten"),   QT_TRANSLATE_NOOP("TForm1", "Firmwareaktualisierung")};
     const QFontMetrics fm(FState->font());
     int w = 0;
     for (const char *t : texts)

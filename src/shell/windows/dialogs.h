@@ -52,7 +52,11 @@ class TFormAbout : public QDialog
     Q_OBJECT
 public:
     explicit TFormAbout(QWidget *parent = nullptr);
-    void SetVersion(const QString &version) { FVersionText = version; Retranslate(); }
+    void SetVersion(const QString &version)
+    {
+        FVersionText = version;
+        Retranslate();
+    }
     void Retranslate();
 
 protected:

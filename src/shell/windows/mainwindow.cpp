@@ -6,14 +6,14 @@
 #include "dialogs.h"
 #include "language.h"
 #include "qorform.h"
+#include "settingsaccess.h"
 #include "statuspanels.h"
 #include "sysmeld.h"
-#include "settingsaccess.h"
 
-#include "settings/settingspaths.h"
 #include "link/command.h"
 #include "link/devicecomm.h"
 #include "link/rs232.h"
+#include "settings/settingspaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,8 +55,8 @@ const ClientAction kClientActions[] = {
     {"actLongTimeTest", ClientId::LongTimeTest},
 };
 
-const char *const kServiceActions[] = {"actAdjustment", "actFirmwareUpgrade", "actTextConfig",
-                                       "actManualControl", "actServiceInformation"};
+const char *const kServiceActions[] = {"actAdjustment", "actFirmwareUpgrade", "actTextConfig", "actManualControl",
+                                       "actServiceInformation"};
 const char *const kService2Actions[] = {"actCounterValues", "actMemoryMonitor", "actLongTimeTest"};
 
 } // namespace
@@ -64,8 +64,7 @@ const char *const kService2Actions[] = {"actCounterValues", "actMemoryMonitor", 
 // ------------------------------------------------------------------------------------------------
 // creation
 
-TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *parent)
-    : QMainWindow(parent), FArgs(args)
+TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *parent) : QMainWindow(parent), FArgs(args)
 {
     setObjectName(QStringLiteral("Form1"));
     FStartFolder = startFolder;
@@ -120,8 +119,9 @@ TForm1::TForm1(const QStringList &args, const QString &startFolder, QWidget *par
     retranslateUi();
 
     // the traffic log's entries pass through the status bar
-    FMonitor->TrafficLog().SetStatusCallbacks([this] { FStatusPanels->ClearStatusMessage(); },
-                                              [this](const QString &text) { FStatusPanels->SetStatusMessage(text, false); });
+    FMonitor->TrafficLog().SetStatusCallbacks(
+        [this] { FStatusPanels->ClearStatusMessage(); },
+        [this](const QString &text) { FStatusPanels->SetStatusMessage(text, false); });
 
     // the other windows of the program
     FSysMeld = new TfSysMeld(*this, this);
@@ -212,8 +212,10 @@ void TForm1::createActions()
     make("actAbout");
     make("actOpenWindows");
 
-    connect(Action(QStringLiteral("actSystemMessages")), &QAction::triggered, this, [this] { actSystemMessagesExecute(); });
-    connect(Action(QStringLiteral("actProgramSettings")), &QAction::triggered, this, [this] { actProgramSettingsExecute(); });
+    connect(Action(QStringLiteral("actSystemMessages")), &QAction::triggered, this,
+            [this] { actSystemMessagesExecute(); });
+    connect(Action(QStringLiteral("actProgramSettings")), &QAction::triggered, this,
+            [this] { actProgramSettingsExecute(); });
     connect(Action(QStringLiteral("actPortSearch")), &QAction::triggered, this, [this] { StartPortSearch(); });
     connect(Action(QStringLiteral("actExit")), &QAction::triggered, this, &QWidget::close);
     connect(Action(QStringLiteral("actAbout")), &QAction::triggered, this, [this] { RunAboutBox(); });
@@ -321,7 +323,11 @@ void TForm1::createToolBar()
 void TForm1::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Sorvex"));
-    struct Cap { const char *action; const char *text; };
+    struct Cap
+    {
+        const char *action;
+        const char *text;
+    };
     static const Cap captions[] = {
         {"actSystemMessages", QT_TR_NOOP("&Systemmeldungen")},
         {"actProgramSettings", QT_TR_NOOP("&Programmeinstellungen")},
@@ -573,7 +579,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     QString err;
     if (!SaveProgramSettingsFile(*FSettings, &err)) {
-        const QString text = tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err;
+        const QString text =
+            tr("Konfiguration konnte nicht gespeichert werden.\nFehlermeldung:") + QLatin1Char('\n') + err;
         // on a termination request nobody may be there to close a box
         if (FTerminating)
             qWarning("%s", qPrintable(text));

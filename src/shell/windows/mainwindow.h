@@ -3,11 +3,11 @@
 // status panel that shows it are its parts.
 #pragma once
 
-#include "devicemonitor.h"
 #include "clientid.h"
+#include "devicemonitor.h"
 #include "monitorlogic.h"
-#include "shellinterface.h"
 #include "settings/settings.h"
+#include "shellinterface.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,7 +45,7 @@ class TForm1 : public QMainWindow, public IShell
     Q_OBJECT
 public:
     static constexpr int ClientCount = ClientId::ClientCount;
-    static constexpr int TickInterval = 50;     // ms, Timer1
+    static constexpr int TickInterval = 50; // ms, Timer1
 
     // args: the command line without the program name. startFolder: where "Sorvex.ini" lives
     // when the command line names no existing file (the user's configuration folder when empty).
@@ -89,7 +89,10 @@ public:
     // Creates the client window (through its registered factory) or brings the open one to front.
     TQorForm *OpenClient(int clientId);
     TQorForm *ClientWindow(int clientId) const;
-    bool ClientIsOpen(int clientId) const { return clientId >= 0 && clientId < ClientCount && FClients[clientId].isOpen; }
+    bool ClientIsOpen(int clientId) const
+    {
+        return clientId >= 0 && clientId < ClientCount && FClients[clientId].isOpen;
+    }
     // Every device window (MDI children, the system messages, other top-level device windows).
     QList<TQorForm *> DeviceWindows() const;
     // Shown as a window: an MDI child counts while its sub-window is shown (also minimized).

@@ -1,17 +1,17 @@
 #include "qorform.h"
 
-#include "shellinterface.h"
 #include "settings/settings.h"
 #include "settings/settingsnodes.h"
 #include "settings/settingspaths.h"
+#include "shellinterface.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
-#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -24,10 +24,8 @@ QHash<const TQorForm *, QString> &LastFaults()
 }
 } // namespace
 
-TQorForm::TQorForm(IShell &shell, QWidget *parent)
-    : QWidget(parent), FShell(shell)
-{
-}
+TQorForm::TQorForm(IShell &shell, QWidget *parent) : QWidget(parent), FShell(shell)
+{}
 
 TQorForm::~TQorForm()
 {
@@ -95,7 +93,8 @@ bool TQorForm::SizeStored(TSettings &s, const QString &base)
     const int wd = s.GetInt(base + SettingsPath::WindowWidth);
     if (h <= 0 || wd <= 0)
         return false;
-    return !(IsStartingValue(s, base + SettingsPath::WindowHeight) && IsStartingValue(s, base + SettingsPath::WindowWidth));
+    return !(IsStartingValue(s, base + SettingsPath::WindowHeight)
+             && IsStartingValue(s, base + SettingsPath::WindowWidth));
 }
 
 QSize TQorForm::FirstOpenSize()
@@ -164,7 +163,9 @@ void TQorForm::DoShow()
             w->resize(qMax(wd, least.width()), qMax(h, least.height()));
         }
         // a place the operator chose is kept even where the size is still the starting one
-        const bool placed = stored || !(IsStartingValue(s, base + SettingsPath::WindowTop) && IsStartingValue(s, base + SettingsPath::WindowLeft));
+        const bool placed = stored
+                            || !(IsStartingValue(s, base + SettingsPath::WindowTop)
+                                 && IsStartingValue(s, base + SettingsPath::WindowLeft));
         if (placed && top >= 0 && left >= 0 && (top > 0 || left > 0))
             w->move(left, top);
         // a window of its own (not a child window) stays on the screen it was last on

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 std::unique_ptr<TSettings> CreateProgramSettings()
 {
     // the settings dialog is the settings object; it builds the catalog itself

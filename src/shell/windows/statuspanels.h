@@ -16,10 +16,10 @@ struct TStatus
     QColor BackCol[2];
     QColor FontCol[2];
     TStatusPanelState State = spsInactive;
-    int ActiveTimeout = 0;   // ms that the active state lasts after a flash
-    int TimeoutCounter = 0;  // ms of the active state left
-    int Width = 0;           // design width in pixels; wider when the text needs it
-    unsigned Align = 0;      // Qt::Alignment flags
+    int ActiveTimeout = 0;  // ms that the active state lasts after a flash
+    int TimeoutCounter = 0; // ms of the active state left
+    int Width = 0;          // design width in pixels; wider when the text needs it
+    unsigned Align = 0;     // Qt::Alignment flags
 };
 
 class TStatusPanels : public QWidget

@@ -1,8 +1,8 @@
 #include "sysmeld.h"
 
-#include "shellinterface.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
+#include "shellinterface.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -146,8 +146,8 @@ void TfSysMeld::btnSaveClick()
     if (askSaveFileName)
         chosen = askSaveFileName(proposed);
     else
-        chosen = QFileDialog::getSaveFileName(this, tr("Systemmeldungen speichern"), proposed,
-                                              tr("RTF-Dateien (*.rtf)"));
+        chosen =
+            QFileDialog::getSaveFileName(this, tr("Systemmeldungen speichern"), proposed, tr("RTF-Dateien (*.rtf)"));
     if (chosen.isEmpty())
         return;
     QString err;

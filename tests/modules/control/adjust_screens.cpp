@@ -1,7 +1,7 @@
 // Draws the manual-control window with live values and every page of the adjustment window
 // into PNG files, for looking at them: sorvex_adjust_screens <folder> [english.qm]
-#include "manuell.h"
 #include "kalib.h"
+#include "manuell.h"
 #include "recordingshell.h"
 
 #include <QApplication>
@@ -24,19 +24,22 @@ static void feedManual(TfManuell &w)
 
 static void feedKalib(TfKalib &w)
 {
-    const QStringList answers{"TCC;0;40;2;12;", "TCC;1;41;2;12;", "TCC;2;25;1;20;", "TCS;0;190;812;", "TCS;1;205;798;",
-                              "TCL;03/25;1200;", "TCD;03/26;2200;", "TCB;655;5;", "TCA;10132;-3;", "TCR;17;4;",
-                              "TMA;0;311;477;756;"};
+    const QStringList answers{"TCC;0;40;2;12;", "TCC;1;41;2;12;",  "TCC;2;25;1;20;",    "TCS;0;190;812;",
+                              "TCS;1;205;798;", "TCL;03/25;1200;", "TCD;03/26;2200;",   "TCB;655;5;",
+                              "TCA;10132;-3;",  "TCR;17;4;",       "TMA;0;311;477;756;"};
     for (const QString &a : answers) {
         const int tag = a.startsWith(QLatin1String("TCC;1")) || a.startsWith(QLatin1String("TCS;1")) ? 1
                         : a.startsWith(QLatin1String("TCC;2"))                                       ? 2
-                        : a.startsWith(QLatin1String("TCC")) || a.startsWith(QLatin1String("TCS")) || a.startsWith(QLatin1String("TMA")) ? 0
-                                                                                                     : 4;
+                        : a.startsWith(QLatin1String("TCC")) || a.startsWith(QLatin1String("TCS"))
+                                || a.startsWith(QLatin1String("TMA"))
+                            ? 0
+                            : 4;
         w.RXData(10, tag, a);
     }
     for (int c = 0; c < 2; ++c)
         for (int p = 0; p < 5; ++p)
-            w.RXData(10, 10 * c + p, QStringLiteral("TCF;%1;%2;%3;").arg(c).arg(p).arg(0.1234567 * (p + 1) - 0.3, 0, 'f', 7));
+            w.RXData(10, 10 * c + p,
+                     QStringLiteral("TCF;%1;%2;%3;").arg(c).arg(p).arg(0.1234567 * (p + 1) - 0.3, 0, 'f', 7));
     const QStringList flows{"", "0,3", "0,7", "1,1", "1,5"}, sensors{"160", "300", "450", "620", "900"};
     for (int p = 0; p < 5; ++p) {
         if (p > 0)
@@ -56,7 +59,8 @@ int main(int argc, char **argv)
         const QString suffix = lang == 0 ? QStringLiteral("de") : QStringLiteral("en");
         if (lang == 1)
             app.installTranslator(&english);
-        QLocale::setDefault(lang == 0 ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(lang == 0 ? QLocale(QLocale::German, QLocale::Germany)
+                                      : QLocale(QLocale::English, QLocale::UnitedStates));
         RecordingShell shell;
         shell.info.DeviceOnline = true;
         shell.info.FirmwareMajor = 2;
@@ -80,8 +84,9 @@ int main(int argc, char **argv)
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 if (i == 4)
-                    w.findChild<QWidget *>(QStringLiteral("btnCalc0"))->metaObject()->invokeMethod(
-                        w.findChild<QWidget *>(QStringLiteral("btnCalc0")), "click");
+                    w.findChild<QWidget *>(QStringLiteral("btnCalc0"))
+                        ->metaObject()
+                        ->invokeMethod(w.findChild<QWidget *>(QStringLiteral("btnCalc0")), "click");
                 app.processEvents();
                 w.grab().save(folder + QStringLiteral("/kalib_%1_%2.png").arg(suffix).arg(i));
             }

@@ -108,7 +108,8 @@ void TestManuell::pollEverySixTenths()
     QCOMPARE(pollTimes.first(), tick); // due at once
     for (int i = 1; i < pollTimes.size(); ++i) {
         const int gap = pollTimes[i] - pollTimes[i - 1];
-        QVERIFY2(gap >= TfManuell::PollPeriodMs && gap < TfManuell::PollPeriodMs + tick, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= TfManuell::PollPeriodMs && gap < TfManuell::PollPeriodMs + tick,
+                 qPrintable(QString::number(gap)));
     }
 
     rig.shell.info.DeviceOnline = false;
@@ -246,7 +247,7 @@ void TestManuell::dragIsNotMovedByAnswers()
     const int dragged = s->value();
     rig.w->RXData(10, 0, QStringLiteral("TMS;0;740;"));
     QCOMPARE(rig.text("eServoPos0"), QStringLiteral("740")); // the field follows
-    QCOMPARE(s->value(), dragged);                          // the slider does not
+    QCOMPARE(s->value(), dragged);                           // the slider does not
     rig.shell.clear();
     QTest::mouseRelease(s, Qt::LeftButton, {}, rig.handleAt(s, dragged));
     QCOMPARE(rig.shell.commandTexts(), QStringList{QStringLiteral("SMS;0;%1").arg(200 + dragged * 6)});
@@ -294,8 +295,10 @@ void TestManuell::flows()
     QCOMPARE(rig.child<QLabel>("lblFlowIstUnit0")->text(), FlowUnitText(1));
     QCOMPARE(rig.child<QLabel>("lblFlowSollUnit0")->text(), FlowUnitText(1));
     QCOMPARE(rig.child<QLabel>("lblFlowIstUnit1")->text(), FlowUnitText(2));
-    QCOMPARE(rig.child<THorizontalMeter>("hmFlow0")->caption(), QStringLiteral("Flow Kanal 1 (%1)").arg(FlowUnitText(1)));
-    QCOMPARE(rig.child<THorizontalMeter>("hmFlow1")->caption(), QStringLiteral("Flow Kanal 2 (%1)").arg(FlowUnitText(2)));
+    QCOMPARE(rig.child<THorizontalMeter>("hmFlow0")->caption(),
+             QStringLiteral("Flow Kanal 1 (%1)").arg(FlowUnitText(1)));
+    QCOMPARE(rig.child<THorizontalMeter>("hmFlow1")->caption(),
+             QStringLiteral("Flow Kanal 2 (%1)").arg(FlowUnitText(2)));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     rig.w->RXData(10, 0, QStringLiteral("%1;%2;0;150;75;0;0;0;0;").arg(code).arg(raw));

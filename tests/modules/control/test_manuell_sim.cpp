@@ -69,7 +69,8 @@ void TestManuellSim::liveValuesFollowPumpAndValve()
     // halves go to the even neighbour (nearbyint in the default rounding mode)
     QCOMPARE(valvePos, closed + int(std::nearbyint(percent * (open - closed) / 100.0)));
     QCOMPARE(w.findChild<QLineEdit *>("ePumpInc")->text(), QString::number(SimManualControlFamily::PumpMaximum));
-    QVERIFY(shell.tickUntil([&] { return w.findChild<QLineEdit *>("eServoPos0")->text() == QString::number(valvePos); }, 5000));
+    QVERIFY(shell.tickUntil([&] { return w.findChild<QLineEdit *>("eServoPos0")->text() == QString::number(valvePos); },
+                            5000));
     QCOMPARE(slider->value(), percent);
     QVERIFY(w.findChild<THorizontalMeter *>("hmFlow0")->value() > 0.2);
     QCOMPARE(shell.failedCount, 0);

@@ -71,9 +71,9 @@ void TestMem::read_data()
     QTest::newRow("RTC 16") << 3 << QStringLiteral("16") << QStringLiteral("GHM;3;16") << QStringLiteral("THM;3;16;67;")
                             << QStringLiteral(" 67-0x43") << QStringLiteral(" RTC    read     16-0x0010:      67-0x43")
                             << QColor(0, 0, 255);
-    QTest::newRow("RAM hex") << 0 << QStringLiteral("$1a2B") << QStringLiteral("GHM;0;6699") << QStringLiteral("THM;0;6699;5;")
-                             << QStringLiteral("  5-0x05") << QStringLiteral(" RAM    read   6699-0x1A2B:       5-0x05")
-                             << QColor(0, 0, 128);
+    QTest::newRow("RAM hex") << 0 << QStringLiteral("$1a2B") << QStringLiteral("GHM;0;6699")
+                             << QStringLiteral("THM;0;6699;5;") << QStringLiteral("  5-0x05")
+                             << QStringLiteral(" RAM    read   6699-0x1A2B:       5-0x05") << QColor(0, 0, 128);
     QTest::newRow("EXT wide") << 2 << QStringLiteral("70000") << QStringLiteral("GHM;2;70000")
                               << QStringLiteral("THM;2;70000;1234;") << QStringLiteral("1234-0x4D2")
                               << QStringLiteral("EXT_EEP read  70000-0x11170:    1234-0x4D2") << QColor(0, 128, 128);
@@ -99,7 +99,8 @@ void TestMem::read()
     QCOMPARE(f.base("eAddress"), SkyBlue);
     QCOMPARE(f.base("eRead"), SkyBlue);
     QVERIFY(f.edit("eRead")->text().isEmpty());
-    QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/Address")), command.section(QLatin1Char(';'), 2).toInt());
+    QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/Address")),
+             command.section(QLatin1Char(';'), 2).toInt());
     QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/Target")), area);
 
     f.window->RXData(10, 0, answer);
@@ -120,8 +121,10 @@ void TestMem::write_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("INT_EEP $10 255") << 1 << QStringLiteral("$10") << QStringLiteral("255") << QStringLiteral("SHM;1;16;255")
-                                     << QStringLiteral("INT_EEP write    16-0x0010:     255-0xFF") << QColor(128, 0, 128);
+    QTest::newRow("INT_EEP $10 255") << 1 << QStringLiteral("$10") << QStringLiteral("255")
+                                     << QStringLiteral("SHM;1;16;255")
+                                     << QStringLiteral("INT_EEP write    16-0x0010:     255-0xFF")
+                                     << QColor(128, 0, 128);
     QTest::newRow("RTC 7 $ef") << 3 << QStringLiteral("7") << QStringLiteral("$ef") << QStringLiteral("SHM;3;7;239")
                                << QStringLiteral(" RTC    write     7-0x0007:     239-0xEF") << QColor(0, 0, 255);
 }
@@ -145,7 +148,8 @@ void TestMem::write()
     QCOMPARE(f.lastLine()->foreground().color(), color);
     QCOMPARE(f.base("eWrite"), SkyBlue);
     QCOMPARE(f.base("eAddress"), SkyBlue);
-    QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/WriteVal")), command.section(QLatin1Char(';'), 3).toInt());
+    QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/WriteVal")),
+             command.section(QLatin1Char(';'), 3).toInt());
     // The device's answer to a write also greens the value field and logs the read line.
     const QStringList parts = command.split(QLatin1Char(';'));
     f.window->RXData(10, 1, QStringLiteral("THM;%1;%2;%3;").arg(parts[1], parts[2], parts[3]));
@@ -171,12 +175,14 @@ void TestMem::badInput_data()
                                << QStringLiteral("Wert ungültig") << QStringLiteral("eWrite");
     // numbers that would wrap or overflow on the way to the device
     const QString range = QStringLiteral(": Wert muss zwischen 0 und 2147483647 liegen");
-    QTest::newRow("hex address wraps, read") << QStringLiteral("$FFFFFFFF") << QStringLiteral("1") << QStringLiteral("btnRead")
-                                             << "Adresse" + range << QStringLiteral("eAddress");
-    QTest::newRow("negative address, write") << QStringLiteral("-1") << QStringLiteral("1") << QStringLiteral("btnWrite")
-                                             << "Adresse" + range << QStringLiteral("eAddress");
-    QTest::newRow("hex value wraps") << QStringLiteral("16") << QStringLiteral("$80000000") << QStringLiteral("btnWrite")
-                                     << "Wert" + range << QStringLiteral("eWrite");
+    QTest::newRow("hex address wraps, read")
+        << QStringLiteral("$FFFFFFFF") << QStringLiteral("1") << QStringLiteral("btnRead") << "Adresse" + range
+        << QStringLiteral("eAddress");
+    QTest::newRow("negative address, write")
+        << QStringLiteral("-1") << QStringLiteral("1") << QStringLiteral("btnWrite") << "Adresse" + range
+        << QStringLiteral("eAddress");
+    QTest::newRow("hex value wraps") << QStringLiteral("16") << QStringLiteral("$80000000")
+                                     << QStringLiteral("btnWrite") << "Wert" + range << QStringLiteral("eWrite");
     QTest::newRow("negative value") << QStringLiteral("16") << QStringLiteral("-1") << QStringLiteral("btnWrite")
                                     << "Wert" + range << QStringLiteral("eWrite");
     QTest::newRow("value 2^31") << QStringLiteral("16") << QStringLiteral("2147483648") << QStringLiteral("btnWrite")
@@ -228,7 +234,8 @@ void TestMem::badAnswers_data()
     QTest::newRow("area 7 ignored") << QStringLiteral("THM;7;16;67;") << QString() << QString();
     QTest::newRow("area missing") << QStringLiteral("THM") << QString() << QString();
     QTest::newRow("other code") << QStringLiteral("TMN;1;2;3;") << QString() << QString();
-    QTest::newRow("area not a number") << QStringLiteral("THM;x;16;67;") << QStringLiteral("Quelle nicht erkannt: THM;x;16;67;") << QString();
+    QTest::newRow("area not a number") << QStringLiteral("THM;x;16;67;")
+                                       << QStringLiteral("Quelle nicht erkannt: THM;x;16;67;") << QString();
     QTest::newRow("address bad") << QStringLiteral("THM;1;zz;67;") << QStringLiteral("Adresse (zz) Empf THM;1;zz;67;")
                                  << QStringLiteral("eAddress");
     QTest::newRow("value missing") << QStringLiteral("THM;1;16") << QStringLiteral("Speicherwert () Empf THM;1;16")
@@ -270,7 +277,8 @@ void TestMem::settingsRestored()
     QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("eWrite"))->text(), QStringLiteral("9"));
     QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("btnRead"))->isEnabled());
     QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("btnWrite"))->isEnabled());
-    QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbTarget"))->palette().color(QPalette::Text), QColor(0, 128, 128));
+    QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbTarget"))->palette().color(QPalette::Text),
+             QColor(0, 128, 128));
 
     // A stored area above 3 selects area 0.
     RecordingShell other;

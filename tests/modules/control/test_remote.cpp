@@ -1,7 +1,7 @@
 // The device view with the recording shell: display lines, LED codes and blink phases, keys,
 // poll intervals and the offline state.
-#include "remote.h"
 #include "recordingshell.h"
+#include "remote.h"
 
 #include "widgets/led.h"
 #include "widgets/roundbutton.h"
@@ -58,8 +58,8 @@ void TestRemote::displayLines_data()
     QTest::newRow("arrows and empty line") << QStringLiteral("TMN;Menu|;^ Start;;12:00;")
                                            << QStringList{QStringLiteral("Menu\u2193"), QStringLiteral("\u2191 Start"),
                                                           QString(), QStringLiteral("12:00")};
-    QTest::newRow("two fields only") << QStringLiteral("TMN;A^B|;x")
-                                     << QStringList{QStringLiteral("A\u2191B\u2193"), QStringLiteral("x"), QString(), QString()};
+    QTest::newRow("two fields only") << QStringLiteral(
+        "TMN;A^B|;x") << QStringList{QStringLiteral("A\u2191B\u2193"), QStringLiteral("x"), QString(), QString()};
 }
 
 void TestRemote::displayLines()
@@ -166,8 +166,8 @@ void TestRemote::keys_data()
     QTest::newRow("Setup") << QStringLiteral("btnSetup") << QStringLiteral("SMK;0;1");
     QTest::newRow("ESC") << QStringLiteral("btnEsc") << QStringLiteral("SMK;0;0");
     for (int k = 1; k <= 4; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("key %1").arg(k))) << QStringLiteral("btnKey%1").arg(k)
-                                                                    << QStringLiteral("SMK;%1;0").arg(k);
+        QTest::newRow(qPrintable(QStringLiteral("key %1").arg(k)))
+            << QStringLiteral("btnKey%1").arg(k) << QStringLiteral("SMK;%1;0").arg(k);
 }
 
 void TestRemote::keys()
@@ -240,7 +240,8 @@ void TestRemote::offline()
     QVERIFY(!f.led(2)->isLit());
     QCOMPARE(f.window.DisplayBackground(), QColor(192, 192, 192));
     f.shell.clear();
-    for (const QString &name : {QStringLiteral("btnSetup"), QStringLiteral("btnEsc"), QStringLiteral("btnKey1"), QStringLiteral("btnKey4")}) {
+    for (const QString &name :
+         {QStringLiteral("btnSetup"), QStringLiteral("btnEsc"), QStringLiteral("btnKey1"), QStringLiteral("btnKey4")}) {
         auto *b = f.window.findChild<TRoundButton *>(name);
         QVERIFY(!b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

@@ -16,13 +16,24 @@ namespace {
 void fill(TfEinstellung &w)
 {
     w.TimerEvent(50);
-    const QStringList names = {"Luft", "Halle 3", "Staub", "Abgas", "Test", "Kurz", "Lang", "Nacht", "Büro", "Probe 10"};
+    const QStringList names = {"Luft", "Halle 3", "Staub", "Abgas", "Test",
+                               "Kurz", "Lang",    "Nacht", "Büro",  "Probe 10"};
     for (int n = 1; n <= 10; ++n)
-        w.RXData(10, 1, QStringLiteral("TSQ;%1;%2;%3;%4;%5;%6;%7;%8;%9;%10;%11;0;")
-                            .arg(n).arg(names.at(n - 1)).arg(n % 3 == 0 ? 25 : n % 2 ? 8 : 1)
-                            .arg(50 + 14 * n).arg(100 * n).arg(n)
-                            .arg(n % 3 == 0 ? 60 : 0).arg(n % 2 ? 0 : 120).arg(n % 2 ? 0 : 2500)
-                            .arg(n % 2 ? 0 : 9).arg(0));
+        w.RXData(10, 1,
+                 QStringLiteral("TSQ;%1;%2;%3;%4;%5;%6;%7;%8;%9;%10;%11;0;")
+                     .arg(n)
+                     .arg(names.at(n - 1))
+                     .arg(n % 3 == 0 ? 25
+                          : n % 2    ? 8
+                                     : 1)
+                     .arg(50 + 14 * n)
+                     .arg(100 * n)
+                     .arg(n)
+                     .arg(n % 3 == 0 ? 60 : 0)
+                     .arg(n % 2 ? 0 : 120)
+                     .arg(n % 2 ? 0 : 2500)
+                     .arg(n % 2 ? 0 : 9)
+                     .arg(0));
     w.RXData(10, 1, "TIL;0;English;");
     w.RXData(10, 1, "TIL;1;Deutsch;");
     w.RXData(10, 1, "TIL;2;Français;");
@@ -42,11 +53,16 @@ int main(int argc, char **argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
 
-    struct Case { const char *name; int lang; int major, minor; bool online; };
+    struct Case
+    {
+        const char *name;
+        int lang;
+        int major, minor;
+        bool online;
+    };
     const Case cases[] = {
-        {"de_fw24", 0, 2, 4, true}, {"en_fw24", 1, 2, 4, true},
-        {"de_fw20", 0, 2, 0, true}, {"en_fw20", 1, 2, 0, true},
-        {"de_offline", 0, 2, 4, false},
+        {"de_fw24", 0, 2, 4, true}, {"en_fw24", 1, 2, 4, true},     {"de_fw20", 0, 2, 0, true},
+        {"en_fw20", 1, 2, 0, true}, {"de_offline", 0, 2, 4, false},
     };
     for (const Case &c : cases) {
         SwitchProgramLanguage(c.lang);
@@ -70,7 +86,8 @@ int main(int argc, char **argv)
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            const QString file = QStringLiteral("%1/devset_%2_page%3.png").arg(folder, QLatin1String(c.name)).arg(page + 1);
+            const QString file =
+                QStringLiteral("%1/devset_%2_page%3.png").arg(folder, QLatin1String(c.name)).arg(page + 1);
             w.grab().save(file);
         }
     }

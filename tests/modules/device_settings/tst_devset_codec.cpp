@@ -10,8 +10,7 @@ Q_DECLARE_METATYPE(TPreSet)
 
 namespace {
 
-TPreSet program(int number, const QString &name, int volType, bool flow,
-                float f1, float v1, int d1, int t1, bool i1,
+TPreSet program(int number, const QString &name, int volType, bool flow, float f1, float v1, int d1, int t1, bool i1,
                 float f2, float v2, int d2, int t2, bool i2)
 {
     TPreSet p;
@@ -101,7 +100,8 @@ void TestDevsetCodec::presetAnswer_data()
     QTest::newRow("TSP: channel 2 right after channel 1, no set durations")
         << QStringLiteral("TSP;2;Kurz;32;120;250;3;80;160;4;7;") << shortForm;
 
-    TPreSet both = program(10, QStringLiteral("Beide"), 2, false, 0.01f, 5000.0f, 7, 35, true, 1.9f, 0.1f, 1446, 40, true);
+    TPreSet both =
+        program(10, QStringLiteral("Beide"), 2, false, 0.01f, 5000.0f, 7, 35, true, 1.9f, 0.1f, 1446, 40, true);
     both.bFlagDef = true;
     QTest::newRow("TSQ both channels, bit 7 kept")
         << QStringLiteral("TSQ;10;Beide;178;1;50000;7;35;190;1;1446;40;0;") << both;
@@ -198,8 +198,7 @@ void TestDevsetCodec::presetCommand_data()
     TPreSet b = program(9, QStringLiteral("Rund"), 2, true, 1.9f, 0.25f, 0, 40, true, 0.125f, 0.75f, 8, 50, true);
     b.bFlagDef = true; // never sent
     // 0.25 x 10 = 2.5 -> 2, 0.125 x 100 = 12.5 -> 12, 0.75 x 10 = 7.5 -> 8
-    QTest::newRow("halves to even, all flags")
-        << b << true << QStringLiteral("SSQ;9;Rund;58;190;2;0;40;12;8;8;50");
+    QTest::newRow("halves to even, all flags") << b << true << QStringLiteral("SSQ;9;Rund;58;190;2;0;40;12;8;8;50");
 
     // Hostile designations and values: a designation is one field whatever it holds, and a
     // value outside what the device takes refuses the write (expected empty).
@@ -208,10 +207,14 @@ void TestDevsetCodec::presetCommand_data()
         p.strBez = name;
         return p;
     };
-    QTest::newRow("designation %1") << named(QStringLiteral("A%1")) << true << QStringLiteral("SSQ;3;A%1;25;150;100;2;60;0;0;0;0");
-    QTest::newRow("designation Rein%5") << named(QStringLiteral("Rein%5")) << true << QStringLiteral("SSQ;3;Rein%5;25;150;100;2;60;0;0;0;0");
-    QTest::newRow("designation %L1") << named(QStringLiteral("%L1")) << false << QStringLiteral("SSP;3;%L1;25;150;100;2;0;0;0");
-    QTest::newRow("designation 50%") << named(QStringLiteral("50%")) << true << QStringLiteral("SSQ;3;50%;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation %1") << named(QStringLiteral("A%1")) << true
+                                    << QStringLiteral("SSQ;3;A%1;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation Rein%5") << named(QStringLiteral("Rein%5")) << true
+                                        << QStringLiteral("SSQ;3;Rein%5;25;150;100;2;60;0;0;0;0");
+    QTest::newRow("designation %L1") << named(QStringLiteral("%L1")) << false
+                                     << QStringLiteral("SSP;3;%L1;25;150;100;2;0;0;0");
+    QTest::newRow("designation 50%") << named(QStringLiteral("50%")) << true
+                                     << QStringLiteral("SSQ;3;50%;25;150;100;2;60;0;0;0;0");
     QTest::newRow("designation empty") << named(QString()) << true << QStringLiteral("SSQ;3;;25;150;100;2;60;0;0;0;0");
     QTest::newRow("designation ;") << named(QStringLiteral("a;b")) << true << QString();
     QTest::newRow("designation CR LF") << named(QStringLiteral("a\r\nSDI")) << true << QString();
@@ -262,8 +265,8 @@ void TestDevsetCodec::presetCommandMatchesAnswerFields()
     QVERIFY(index >= 0);
     const bool longForm = answer.startsWith(QLatin1String("TSQ"));
     QStringList fields = answer.split(QLatin1Char(';'));
-    fields.removeLast();  // after the final ";"
-    fields.removeLast();  // the error field
+    fields.removeLast(); // after the final ";"
+    fields.removeLast(); // the error field
     fields[0] = longForm ? QStringLiteral("SSQ") : QStringLiteral("SSP");
     QCOMPARE(BuildPresetCommand(list.at(index), longForm).command(), fields.join(QLatin1Char(';')));
 }
@@ -290,12 +293,10 @@ void TestDevsetCodec::timeText_data()
     QTest::newRow("upper-case units") << "1H 2M 3S" << 0 << big << true << 3720 << "";
     QTest::newRow("letters") << "1 Tag" << 0 << big << false << 0 << "Kein gültiger Zeitwert";
     QTest::newRow("other characters") << "1,5h" << 0 << big << false << 0 << "Kein gültiger Zeitwert";
-    QTest::newRow("below minimum") << "20m" << 1500 << big << false << 0
-                                   << "Wert muss größer oder gleich 1500 sein";
-    QTest::newRow("above maximum") << "25h" << 0 << 86400 << false << 0
-                                   << "Wert muss kleiner oder gleich 86400 sein";
-    QTest::newRow("endless digits do not wrap") << "99999999999999999999" << 0 << 86400 << false << 0
-                                                << "Wert muss kleiner oder gleich 86400 sein";
+    QTest::newRow("below minimum") << "20m" << 1500 << big << false << 0 << "Wert muss größer oder gleich 1500 sein";
+    QTest::newRow("above maximum") << "25h" << 0 << 86400 << false << 0 << "Wert muss kleiner oder gleich 86400 sein";
+    QTest::newRow("endless digits do not wrap")
+        << "99999999999999999999" << 0 << 86400 << false << 0 << "Wert muss kleiner oder gleich 86400 sein";
     QTest::newRow("blank is zero") << "  " << 0 << 86400 << true << 0 << "";
 }
 
@@ -323,18 +324,17 @@ void TestDevsetCodec::intervalTimes_data()
     // X = 10, Y = 5 minutes: the running time must reach 2 * 600 s, the set duration the
     // running time plus 300 s
     TPreSet example = program(3, "Test", 1, true, 1.5f, 10.0f, 2, 60, true, 0, 0, 0, 0, false);
-    QTest::newRow("running time too short") << example << false
-                                            << "Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb";
+    QTest::newRow("running time too short")
+        << example << false << "Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb";
     TPreSet longer = program(3, "Test", 1, true, 1.5f, 40.0f, 2, 30, true, 0, 0, 0, 0, false);
-    QTest::newRow("set duration too short") << longer << false
-                                            << "Probenahmedauer bei Kanal 1 zu kurz für Intervallbetrieb";
+    QTest::newRow("set duration too short")
+        << longer << false << "Probenahmedauer bei Kanal 1 zu kurz für Intervallbetrieb";
     TPreSet fine = program(3, "Test", 1, true, 1.5f, 40.0f, 2, 35, true, 0, 0, 0, 0, false);
     QTest::newRow("set duration long enough") << fine << true << "";
     TPreSet edge = program(3, "Test", 1, true, 1.0f, 20.0f, 0, 25, true, 0, 0, 0, 0, false);
     QTest::newRow("both limits met exactly") << edge << true << "";
     TPreSet second = program(4, "Zwei", 0, false, 1.5f, 40.0f, 0, 35, true, 1.0f, 15.0f, 0, 60, true);
-    QTest::newRow("channel 2 named") << second << false
-                                     << "Probenahmezeit bei Kanal 2 zu kurz für Intervallbetrieb";
+    QTest::newRow("channel 2 named") << second << false << "Probenahmezeit bei Kanal 2 zu kurz für Intervallbetrieb";
     TPreSet off = program(5, "Aus", 0, false, 1.5f, 10.0f, 0, 0, false, 1.0f, 1.0f, 0, 0, false);
     QTest::newRow("no interval mode") << off << true << "";
     TPreSet noFlow = program(6, "Null", 0, false, 0.0f, 10.0f, 0, 0, true, 0, 0, 0, 0, false);
@@ -393,21 +393,31 @@ void TestDevsetCodec::decimalCheck_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("en 100 at the limit") << "en_US" << "100" << -50.0 << 100.0 << true << 100.0f << "";
-    QTest::newRow("en 100.1 above") << "en_US" << "100.1" << -50.0 << 100.0 << false << 0.0f
+    QTest::newRow("en 100 at the limit") << "en_US"
+                                         << "100" << -50.0 << 100.0 << true << 100.0f << "";
+    QTest::newRow("en 100.1 above") << "en_US"
+                                    << "100.1" << -50.0 << 100.0 << false << 0.0f
                                     << "Wert muss kleiner oder gleich 100.00 sein";
-    QTest::newRow("de 100,1 above") << "de_DE" << "100,1" << -50.0 << 100.0 << false << 0.0f
+    QTest::newRow("de 100,1 above") << "de_DE"
+                                    << "100,1" << -50.0 << 100.0 << false << 0.0f
                                     << "Wert muss kleiner oder gleich 100,00 sein";
-    QTest::newRow("en -50.01 below") << "en_US" << "-50.01" << -50.0 << 100.0 << false << 0.0f
+    QTest::newRow("en -50.01 below") << "en_US"
+                                     << "-50.01" << -50.0 << 100.0 << false << 0.0f
                                      << "Wert muss größer oder gleich -50.00 sein";
-    QTest::newRow("flow 1.9 at the 32-bit limit") << "en_US" << "1.9" << 0.0 << 1.9 << true << 1.9f << "";
-    QTest::newRow("flow 1.91 above") << "en_US" << "1.91" << 0.0 << 1.9 << false << 0.0f
+    QTest::newRow("flow 1.9 at the 32-bit limit") << "en_US"
+                                                  << "1.9" << 0.0 << 1.9 << true << 1.9f << "";
+    QTest::newRow("flow 1.91 above") << "en_US"
+                                     << "1.91" << 0.0 << 1.9 << false << 0.0f
                                      << "Wert muss kleiner oder gleich 1.90 sein";
-    QTest::newRow("de decimal comma") << "de_DE" << "1,5" << 0.0 << 1.9 << true << 1.5f << "";
-    QTest::newRow("de point is no decimal") << "de_DE" << "1.5" << 0.0 << 1.9 << false << 0.0f << "Keine gültige Zahl";
-    QTest::newRow("de volume limit without grouping") << "de_DE" << "5001" << 0.0 << 5000.0 << false << 0.0f
-                                                      << "Wert muss kleiner oder gleich 5000,00 sein";
-    QTest::newRow("letters") << "en_US" << "abc" << 0.0 << 1.0 << false << 0.0f << "Keine gültige Zahl";
+    QTest::newRow("de decimal comma") << "de_DE"
+                                      << "1,5" << 0.0 << 1.9 << true << 1.5f << "";
+    QTest::newRow("de point is no decimal") << "de_DE"
+                                            << "1.5" << 0.0 << 1.9 << false << 0.0f << "Keine gültige Zahl";
+    QTest::newRow("de volume limit without grouping")
+        << "de_DE"
+        << "5001" << 0.0 << 5000.0 << false << 0.0f << "Wert muss kleiner oder gleich 5000,00 sein";
+    QTest::newRow("letters") << "en_US"
+                             << "abc" << 0.0 << 1.0 << false << 0.0f << "Keine gültige Zahl";
 }
 
 void TestDevsetCodec::decimalCheck()

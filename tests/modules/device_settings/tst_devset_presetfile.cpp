@@ -8,9 +8,9 @@
 
 namespace {
 
-const QStringList KeyOrder = {"name", "voltype", "flowcontrol",
-                              "flow_1", "volume_1", "delay_1", "settime_1", "intervalmode_1",
-                              "flow_2", "volume_2", "delay_2", "settime_2", "intervalmode_2"};
+const QStringList KeyOrder = {"name",    "voltype",   "flowcontrol",    "flow_1", "volume_1",
+                              "delay_1", "settime_1", "intervalmode_1", "flow_2", "volume_2",
+                              "delay_2", "settime_2", "intervalmode_2"};
 
 TPreSetList tenPrograms()
 {
@@ -97,7 +97,8 @@ void TestDevsetPresetFile::roundTrip()
     // the file holds the separator of this PC and never the other one in a number
     TIniFile ini(name);
     const QChar other = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    QCOMPARE(ini.readString("preset_01", "flow_1", QString()), QString(QStringLiteral("0")) + separator + QStringLiteral("5"));
+    QCOMPARE(ini.readString("preset_01", "flow_1", QString()),
+             QString(QStringLiteral("0")) + separator + QStringLiteral("5"));
     QVERIFY(!ini.readString("preset_03", "volume_1", QString()).contains(other));
 
     // read back on this PC and on one with the other separator
@@ -144,7 +145,8 @@ void TestDevsetPresetFile::sectionsAndKeys()
 
 void TestDevsetPresetFile::keepsForeignContent()
 {
-    const QString name = writeFile(QStringLiteral("; notes of the operator\n[other]\nx=1\n[preset_01]\nname=Alt\nextra=kept\n"));
+    const QString name =
+        writeFile(QStringLiteral("; notes of the operator\n[other]\nx=1\n[preset_01]\nname=Alt\nextra=kept\n"));
     QString error;
     TPreSetList one = tenPrograms().mid(0, 1);
     QVERIFY(WritePresetFile(name, one, QLatin1Char('.'), error));
@@ -200,7 +202,8 @@ void TestDevsetPresetFile::importChecks_data()
         << "name=Viel\nflow_2=1\nvolume_2=5000.5\n"
         << QStringList{"  Kanal 2: Volumen liegt außerhalb des gültigen Bereichs (5000.5)"};
     QTest::newRow("negative flow") << "name=Neg\nflow_1=-0.1\n"
-                                   << QStringList{"  Kanal 1: Volumenstrom liegt außerhalb des gültigen Bereichs (-0.10)"};
+                                   << QStringList{
+                                          "  Kanal 1: Volumenstrom liegt außerhalb des gültigen Bereichs (-0.10)"};
     QTest::newRow("flow that is no number is not sent as zero")
         << "name=Text\nflow_1=1;5\nvolume_1=10\n"
         << QStringList{"  Kanal 1: Volumenstrom liegt außerhalb des gültigen Bereichs (1;5)"};
@@ -218,9 +221,11 @@ void TestDevsetPresetFile::importChecks_data()
         << QStringList{"  Kanal 1: Vorgabezeit liegt außerhalb des gültigen Bereichs (60001)"};
     QTest::newRow("interval check fails")
         << "name=Intv\nflow_1=1.5\nvolume_1=10\nsettime_1=60\nintervalmode_1=1\n"
-        << QStringList{"  Kanal 1: Vorgabezeit ist ungültig: Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb (60)"};
+        << QStringList{
+               "  Kanal 1: Vorgabezeit ist ungültig: Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb (60)"};
     QTest::newRow("set duration ignored without interval mode")
-        << "name=Ohne\nflow_1=1.5\nvolume_1=10\nsettime_1=5\nintervalmode_1=0\n" << QStringList();
+        << "name=Ohne\nflow_1=1.5\nvolume_1=10\nsettime_1=5\nintervalmode_1=0\n"
+        << QStringList();
     QTest::newRow("delay code 1446 is a day") << "name=Tag\ndelay_1=1446\n" << QStringList();
     QTest::newRow("negative delay code")
         << "name=Neg\ndelay_1=-5\n"
@@ -240,9 +245,8 @@ void TestDevsetPresetFile::importChecks_data()
     QTest::newRow("designation with a character outside the code page")
         << "name=5 €\nflow_1=1\nvolume_1=1\n"
         << QStringList{"  Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen"};
-    QTest::newRow("designation with ;")
-        << "name=A;B\nflow_1=1\nvolume_1=1\n"
-        << QStringList{"  Bezeichnung darf kein \";\" enthalten (A;B)"};
+    QTest::newRow("designation with ;") << "name=A;B\nflow_1=1\nvolume_1=1\n"
+                                        << QStringList{"  Bezeichnung darf kein \";\" enthalten (A;B)"};
 }
 
 void TestDevsetPresetFile::importChecks()
@@ -266,11 +270,16 @@ void TestDevsetPresetFile::importDesignation_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("designation");
-    QTest::newRow("14 characters cut to 10") << "name=Vierzehn Zeich\n" << "Vierzehn Z";
-    QTest::newRow("missing name") << "voltype=0\n" << "Import P 4";
-    QTest::newRow("short name kept") << "name=Ab\n" << "Ab";
-    QTest::newRow("placeholder kept as typed") << "name=Rein%5\n" << "Rein%5";
-    QTest::newRow("percent sign kept") << "name=50%\n" << "50%";
+    QTest::newRow("14 characters cut to 10") << "name=Vierzehn Zeich\n"
+                                             << "Vierzehn Z";
+    QTest::newRow("missing name") << "voltype=0\n"
+                                  << "Import P 4";
+    QTest::newRow("short name kept") << "name=Ab\n"
+                                     << "Ab";
+    QTest::newRow("placeholder kept as typed") << "name=Rein%5\n"
+                                               << "Rein%5";
+    QTest::newRow("percent sign kept") << "name=50%\n"
+                                       << "50%";
 }
 
 void TestDevsetPresetFile::importDesignation()

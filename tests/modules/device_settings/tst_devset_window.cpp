@@ -68,10 +68,7 @@ struct Window
         tick();
         shell.clear();
     }
-    void setEditAndLeave(const char *edit, const QString &text)
-    {
-        child<QLineEdit>(edit)->setText(text);
-    }
+    void setEditAndLeave(const char *edit, const QString &text) { child<QLineEdit>(edit)->setText(text); }
 };
 
 QStringList programReads(const QString &code)
@@ -336,7 +333,11 @@ void TestDevsetWindow::optionBits()
     f.firstCycle();
     f.answer(QStringLiteral("TSC;%1;").arg(answer));
     QVERIFY(f.w->SetupLoaded());
-    const struct { const char *name; int bit; } boxes[] = {
+    const struct
+    {
+        const char *name;
+        int bit;
+    } boxes[] = {
         {"cbKeySignal", 1}, {"cbEndSignal", 2}, {"cbAlarmSignal", 4}, {"cbLogging", 128}, {"cbBatteryWarning", 2048}};
     for (const auto &b : boxes)
         QCOMPARE(f.child<QCheckBox>(b.name)->isChecked(), (answer & b.bit) != 0);
@@ -463,7 +464,8 @@ void TestDevsetWindow::clockButtons()
     const QDateTime after = QDateTime::currentDateTime();
     const QStringList sent = f.take();
     QCOMPARE(sent.size(), 2);
-    const QDateTime pc(QDate::fromString(sent.at(0).mid(4), "dd.MM.yyyy"), QTime::fromString(sent.at(1).mid(4), "HH:mm:ss"));
+    const QDateTime pc(QDate::fromString(sent.at(0).mid(4), "dd.MM.yyyy"),
+                       QTime::fromString(sent.at(1).mid(4), "HH:mm:ss"));
     QVERIFY(pc.isValid());
     QVERIFY(pc >= before.addMSecs(-before.time().msec()) && pc <= after);
 
@@ -482,15 +484,41 @@ void TestDevsetWindow::refTemperature_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("en 100") << "en_US" << "-5.5" << "100" << "SSE;1000" << "";
-    QTest::newRow("de 100") << "de_DE" << "-5,5" << "100" << "SSE;1000" << "";
-    QTest::newRow("en 100.1 refused") << "en_US" << "-5.5" << "100.1" << ""
+    QTest::newRow("en 100") << "en_US"
+                            << "-5.5"
+                            << "100"
+                            << "SSE;1000"
+                            << "";
+    QTest::newRow("de 100") << "de_DE"
+                            << "-5,5"
+                            << "100"
+                            << "SSE;1000"
+                            << "";
+    QTest::newRow("en 100.1 refused") << "en_US"
+                                      << "-5.5"
+                                      << "100.1"
+                                      << ""
                                       << "Wert muss kleiner oder gleich 100.00 sein";
-    QTest::newRow("de -50,5 refused") << "de_DE" << "-5,5" << "-50,5" << ""
+    QTest::newRow("de -50,5 refused") << "de_DE"
+                                      << "-5,5"
+                                      << "-50,5"
+                                      << ""
                                       << "Wert muss größer oder gleich -50,00 sein";
-    QTest::newRow("halves to even down") << "en_US" << "-5.5" << "-5.25" << "SSE;-52" << "";
-    QTest::newRow("halves to even up") << "en_US" << "-5.5" << "12.75" << "SSE;128" << "";
-    QTest::newRow("not a number") << "en_US" << "-5.5" << "1-2" << "" << "Keine gültige Zahl";
+    QTest::newRow("halves to even down") << "en_US"
+                                         << "-5.5"
+                                         << "-5.25"
+                                         << "SSE;-52"
+                                         << "";
+    QTest::newRow("halves to even up") << "en_US"
+                                       << "-5.5"
+                                       << "12.75"
+                                       << "SSE;128"
+                                       << "";
+    QTest::newRow("not a number") << "en_US"
+                                  << "-5.5"
+                                  << "1-2"
+                                  << ""
+                                  << "Keine gültige Zahl";
 }
 
 void TestDevsetWindow::refTemperature()
@@ -527,22 +555,55 @@ void TestDevsetWindow::integerEdits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("interval 15") << "eLogIntervall" << "btnLogIntervall" << "15" << "SSI;15" << "";
-    QTest::newRow("interval 240") << "eLogIntervall" << "btnLogIntervall" << "240" << "SSI;240" << "";
-    QTest::newRow("interval 0") << "eLogIntervall" << "btnLogIntervall" << "0" << ""
+    QTest::newRow("interval 15") << "eLogIntervall"
+                                 << "btnLogIntervall"
+                                 << "15"
+                                 << "SSI;15"
+                                 << "";
+    QTest::newRow("interval 240") << "eLogIntervall"
+                                  << "btnLogIntervall"
+                                  << "240"
+                                  << "SSI;240"
+                                  << "";
+    QTest::newRow("interval 0") << "eLogIntervall"
+                                << "btnLogIntervall"
+                                << "0"
+                                << ""
                                 << "Wert muss größer oder gleich 1 sein";
-    QTest::newRow("interval 241") << "eLogIntervall" << "btnLogIntervall" << "241" << ""
+    QTest::newRow("interval 241") << "eLogIntervall"
+                                  << "btnLogIntervall"
+                                  << "241"
+                                  << ""
                                   << "Wert muss kleiner oder gleich 240 sein";
-    QTest::newRow("interval empty") << "eLogIntervall" << "btnLogIntervall" << "" << ""
+    QTest::newRow("interval empty") << "eLogIntervall"
+                                    << "btnLogIntervall"
+                                    << ""
+                                    << ""
                                     << "Aufzeichnungsintervall darf nicht leer sein.";
-    QTest::newRow("max 7") << "eMaxIntervals" << "btnMaxIntervals" << "7" << "SSJ;7" << "";
-    QTest::newRow("max 1 passes the range, not the minimum") << "eMaxIntervals" << "btnMaxIntervals" << "1" << ""
+    QTest::newRow("max 7") << "eMaxIntervals"
+                           << "btnMaxIntervals"
+                           << "7"
+                           << "SSJ;7"
+                           << "";
+    QTest::newRow("max 1 passes the range, not the minimum") << "eMaxIntervals"
+                                                             << "btnMaxIntervals"
+                                                             << "1"
+                                                             << ""
                                                              << "Wert muss größer oder gleich 2 sein";
-    QTest::newRow("max 0") << "eMaxIntervals" << "btnMaxIntervals" << "0" << ""
+    QTest::newRow("max 0") << "eMaxIntervals"
+                           << "btnMaxIntervals"
+                           << "0"
+                           << ""
                            << "Wert muss größer oder gleich 1 sein";
-    QTest::newRow("max 51") << "eMaxIntervals" << "btnMaxIntervals" << "51" << ""
+    QTest::newRow("max 51") << "eMaxIntervals"
+                            << "btnMaxIntervals"
+                            << "51"
+                            << ""
                             << "Wert muss kleiner oder gleich 50 sein";
-    QTest::newRow("max empty") << "eMaxIntervals" << "btnMaxIntervals" << "" << ""
+    QTest::newRow("max empty") << "eMaxIntervals"
+                               << "btnMaxIntervals"
+                               << ""
+                               << ""
                                << "Anzahl der Intervalle darf nicht leer sein.";
 }
 
@@ -691,8 +752,8 @@ void TestDevsetWindow::firmwareGates()
     QCOMPARE(f.child<QLineEdit>("eRefTemp")->isEnabled(), tempEnabled);
     QCOMPARE(f.child<QPushButton>("btnRefTemp")->isEnabled(), tempEnabled);
     QCOMPARE(!f.child<QLabel>("lblRefTempFirmware")->isHidden(), tempLabel);
-    for (const char *name : {"btnRefresh", "btnReadTime", "btnSetTime", "btnSystemTime", "btnLogIntervall",
-                             "btnSavePreset", "btnImport"})
+    for (const char *name :
+         {"btnRefresh", "btnReadTime", "btnSetTime", "btnSystemTime", "btnLogIntervall", "btnSavePreset", "btnImport"})
         QCOMPARE(f.w->findChild<QPushButton *>(name)->isEnabled(), online);
     for (const char *name : {"cbKeySignal", "cbEndSignal", "cbAlarmSignal", "cbBatteryWarning", "cbLogging"})
         QCOMPARE(f.w->findChild<QCheckBox *>(name)->isEnabled(), online);
@@ -781,12 +842,13 @@ void TestDevsetWindow::tsqExample()
     auto *list = f.child<QTableWidget>("lvPreset");
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->columnCount(), 14);
-    const QStringList expected = {"3", "Test", "10.0", "1.50", "01:00 h:m", "00:10 m:s", "Ein",
-                                  "0.0", "0.00", "00:00 m:s", "00:00 m:s", "Aus", "Ein", "SL"};
+    const QStringList expected = {"3",   "Test", "10.0",      "1.50",      "01:00 h:m", "00:10 m:s", "Ein",
+                                  "0.0", "0.00", "00:00 m:s", "00:00 m:s", "Aus",       "Ein",       "SL"};
     for (int c = 0; c < 14; ++c)
         QCOMPARE(list->item(0, c)->text(), expected.at(c));
-    const QStringList headers = {"Nr.", "Bezeichnung", "Vol. K1", "Fluss K1", "Dauer K1", "Verz. K1", "Interv. K1",
-                                 "Vol. K2", "Fluss K2", "Dauer K2", "Verz. K2", "Interv. K2", "Flussüberwachung", "L"};
+    const QStringList headers = {"Nr.",      "Bezeichnung", "Vol. K1",          "Fluss K1", "Dauer K1",
+                                 "Verz. K1", "Interv. K1",  "Vol. K2",          "Fluss K2", "Dauer K2",
+                                 "Verz. K2", "Interv. K2",  "Flussüberwachung", "L"};
     for (int c = 0; c < 14; ++c)
         QCOMPARE(list->horizontalHeaderItem(c)->text(), headers.at(c));
 
@@ -882,14 +944,30 @@ void TestDevsetWindow::savePreset_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("running time too short") << "" << "" << ""
+    QTest::newRow("running time too short") << ""
+                                            << ""
+                                            << ""
                                             << "Probenahmezeit bei Kanal 1 zu kurz für Intervallbetrieb";
-    QTest::newRow("set duration too short") << "40" << "30m" << ""
+    QTest::newRow("set duration too short") << "40"
+                                            << "30m"
+                                            << ""
                                             << "Probenahmedauer bei Kanal 1 zu kurz für Intervallbetrieb";
-    QTest::newRow("set duration long enough") << "40" << "35m" << "SSQ;3;Test;25;150;400;2;35;0;0;0;0" << "";
-    QTest::newRow("set duration as h:m") << "40" << "1:30h" << "SSQ;3;Test;25;150;400;2;90;0;0;0;0" << "";
-    QTest::newRow("set duration below 2X + Y") << "40" << "20m" << "" << "Wert muss größer oder gleich 1500 sein";
-    QTest::newRow("set duration no time") << "40" << "zwei" << "" << "Kein gültiger Zeitwert";
+    QTest::newRow("set duration long enough") << "40"
+                                              << "35m"
+                                              << "SSQ;3;Test;25;150;400;2;35;0;0;0;0"
+                                              << "";
+    QTest::newRow("set duration as h:m") << "40"
+                                         << "1:30h"
+                                         << "SSQ;3;Test;25;150;400;2;90;0;0;0;0"
+                                         << "";
+    QTest::newRow("set duration below 2X + Y") << "40"
+                                               << "20m"
+                                               << ""
+                                               << "Wert muss größer oder gleich 1500 sein";
+    QTest::newRow("set duration no time") << "40"
+                                          << "zwei"
+                                          << ""
+                                          << "Kein gültiger Zeitwert";
 }
 
 void TestDevsetWindow::savePreset()
@@ -932,17 +1010,42 @@ void TestDevsetWindow::hostileDesignation_data()
     QTest::addColumn<QString>("command"); // empty: refused
     QTest::addColumn<QString>("message");
     const QString rest = QStringLiteral(";9;150;100;2;0;0;0;0;0");
-    QTest::newRow("%1") << "set" << "A%1" << "SSQ;3;A%1" + rest << "";
-    QTest::newRow("Rein%5") << "set" << "Rein%5" << "SSQ;3;Rein%5" + rest << "";
-    QTest::newRow("%L1") << "set" << "%L1x" << "SSQ;3;%L1x" + rest << "";
-    QTest::newRow("50%") << "set" << "50%" << "SSQ;3;50%" + rest << "";
-    QTest::newRow("; in the field") << "set" << "a;b" << "" << "Bezeichnung: das Trennzeichen \";\" ist nicht erlaubt";
-    QTest::newRow("CR LF in the field") << "set" << "a\r\nSDI" << "" << "Bezeichnung: Zeilenumbrüche sind nicht erlaubt";
-    QTest::newRow("euro in the field") << "set" << "5 €" << "" << "Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen";
-    QTest::newRow("pasted ;") << "paste" << ";26" << "SSQ;3;Test" + rest << "";
-    QTest::newRow("pasted euro") << "paste" << "€" << "SSQ;3;Test" + rest << "";
-    QTest::newRow("pasted line break") << "paste" << "\nSDI;128" << "SSQ;3;Test" + rest << "";
-    QTest::newRow("typed ;") << "keys" << "Te;st" << "SSQ;3;Test" + rest << "";
+    QTest::newRow("%1") << "set"
+                        << "A%1"
+                        << "SSQ;3;A%1" + rest << "";
+    QTest::newRow("Rein%5") << "set"
+                            << "Rein%5"
+                            << "SSQ;3;Rein%5" + rest << "";
+    QTest::newRow("%L1") << "set"
+                         << "%L1x"
+                         << "SSQ;3;%L1x" + rest << "";
+    QTest::newRow("50%") << "set"
+                         << "50%"
+                         << "SSQ;3;50%" + rest << "";
+    QTest::newRow("; in the field") << "set"
+                                    << "a;b"
+                                    << ""
+                                    << "Bezeichnung: das Trennzeichen \";\" ist nicht erlaubt";
+    QTest::newRow("CR LF in the field") << "set"
+                                        << "a\r\nSDI"
+                                        << ""
+                                        << "Bezeichnung: Zeilenumbrüche sind nicht erlaubt";
+    QTest::newRow("euro in the field") << "set"
+                                       << "5 €"
+                                       << ""
+                                       << "Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen";
+    QTest::newRow("pasted ;") << "paste"
+                              << ";26"
+                              << "SSQ;3;Test" + rest << "";
+    QTest::newRow("pasted euro") << "paste"
+                                 << "€"
+                                 << "SSQ;3;Test" + rest << "";
+    QTest::newRow("pasted line break") << "paste"
+                                       << "\nSDI;128"
+                                       << "SSQ;3;Test" + rest << "";
+    QTest::newRow("typed ;") << "keys"
+                             << "Te;st"
+                             << "SSQ;3;Test" + rest << "";
     QTest::newRow("very long text") << "set" << QString(5000, 'x') << "SSQ;3;xxxxxxxxxx" + rest << "";
 }
 
@@ -988,15 +1091,20 @@ void TestDevsetWindow::hostileImport_data()
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QString>("command"); // empty: not sent
     QTest::addColumn<QString>("report");  // the fault line reported, empty: none
-    QTest::newRow("name %1") << QByteArray("name=A%1\nflow_1=1\nvolume_1=10\n") << "SSQ;2;A%1;0;100;100;0;0;0;0;0;0" << "";
-    QTest::newRow("name Rein%5") << QByteArray("name=Rein%5\nflow_1=1\nvolume_1=10\n") << "SSQ;2;Rein%5;0;100;100;0;0;0;0;0;0" << "";
-    QTest::newRow("delay 1446") << QByteArray("name=Tag\ndelay_1=1446\n") << "SSQ;2;Tag;0;0;0;1446;0;0;0;0;0" << "";
+    QTest::newRow("name %1") << QByteArray("name=A%1\nflow_1=1\nvolume_1=10\n") << "SSQ;2;A%1;0;100;100;0;0;0;0;0;0"
+                             << "";
+    QTest::newRow("name Rein%5") << QByteArray("name=Rein%5\nflow_1=1\nvolume_1=10\n")
+                                 << "SSQ;2;Rein%5;0;100;100;0;0;0;0;0;0"
+                                 << "";
+    QTest::newRow("delay 1446") << QByteArray("name=Tag\ndelay_1=1446\n") << "SSQ;2;Tag;0;0;0;1446;0;0;0;0;0"
+                                << "";
     QTest::newRow("delay 1447") << QByteArray("name=Tag\ndelay_1=1447\n") << ""
                                 << "  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (1447)";
     QTest::newRow("delay -5") << QByteArray("name=Neg\ndelay_1=-5\n") << ""
                               << "  Kanal 1: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (-5)";
-    QTest::newRow("delay 71582795") << QByteArray("name=Gross\ndelay_2=71582795\n") << ""
-                                    << "  Kanal 2: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (71582795)";
+    QTest::newRow("delay 71582795")
+        << QByteArray("name=Gross\ndelay_2=71582795\n") << ""
+        << "  Kanal 2: Einschaltverzögerung liegt außerhalb des gültigen Bereichs (71582795)";
     QTest::newRow("name with euro") << QByteArray("name=5 \xE2\x82\xAC\n") << ""
                                     << "  Bezeichnung: das Zeichen \"€\" kann das Gerät nicht darstellen";
 }
@@ -1037,12 +1145,24 @@ void TestDevsetWindow::pasteIsChecked_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
-    QTest::newRow("flow ;") << "eFlow1" << ";5" << "1";
-    QTest::newRow("flow digits") << "eFlow1" << ".5" << "1.5";
-    QTest::newRow("volume letters") << "eVolume2" << "abc" << "1";
-    QTest::newRow("reference temperature euro") << "eRefTemp" << "€" << "1";
-    QTest::newRow("reference temperature minus") << "eRefTemp" << "-" << "1-";
-    QTest::newRow("log interval ;") << "eLogIntervall" << ";2" << "1";
+    QTest::newRow("flow ;") << "eFlow1"
+                            << ";5"
+                            << "1";
+    QTest::newRow("flow digits") << "eFlow1"
+                                 << ".5"
+                                 << "1.5";
+    QTest::newRow("volume letters") << "eVolume2"
+                                    << "abc"
+                                    << "1";
+    QTest::newRow("reference temperature euro") << "eRefTemp"
+                                                << "€"
+                                                << "1";
+    QTest::newRow("reference temperature minus") << "eRefTemp"
+                                                 << "-"
+                                                 << "1-";
+    QTest::newRow("log interval ;") << "eLogIntervall"
+                                    << ";2"
+                                    << "1";
 }
 
 void TestDevsetWindow::pasteIsChecked()
@@ -1068,10 +1188,22 @@ void TestDevsetWindow::flowLimit_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("1.9") << "en_US" << "1.9" << "SSQ;1;Fluss;0;190;100;0;0;0;0;0;0" << "";
-    QTest::newRow("1,9") << "de_DE" << "1,9" << "SSQ;1;Fluss;0;190;100;0;0;0;0;0;0" << "";
-    QTest::newRow("1.91") << "en_US" << "1.91" << "" << "Wert muss kleiner oder gleich 1.90 sein";
-    QTest::newRow("rounded to two decimals") << "en_US" << "1.234" << "SSQ;1;Fluss;0;123;100;0;0;0;0;0;0" << "";
+    QTest::newRow("1.9") << "en_US"
+                         << "1.9"
+                         << "SSQ;1;Fluss;0;190;100;0;0;0;0;0;0"
+                         << "";
+    QTest::newRow("1,9") << "de_DE"
+                         << "1,9"
+                         << "SSQ;1;Fluss;0;190;100;0;0;0;0;0;0"
+                         << "";
+    QTest::newRow("1.91") << "en_US"
+                          << "1.91"
+                          << ""
+                          << "Wert muss kleiner oder gleich 1.90 sein";
+    QTest::newRow("rounded to two decimals") << "en_US"
+                                             << "1.234"
+                                             << "SSQ;1;Fluss;0;123;100;0;0;0;0;0;0"
+                                             << "";
 }
 
 void TestDevsetWindow::flowLimit()
@@ -1226,8 +1358,16 @@ void TestDevsetWindow::exportImportRoundTrip()
     QStringList answers;
     for (int n = 1; n <= 10; ++n)
         answers << QStringLiteral("TSQ;%1;Prog %1;%2;%3;%4;%5;%6;%7;%8;%9;%10;0;")
-                       .arg(n).arg(n % 2 ? 9 : 16).arg(50 + 13 * n).arg(1000 + 37 * n).arg(n)
-                       .arg(n % 2 ? 0 : 200).arg(n % 3 ? 0 : 190).arg(n % 3 ? 0 : 49999).arg(20 + n).arg(0);
+                       .arg(n)
+                       .arg(n % 2 ? 9 : 16)
+                       .arg(50 + 13 * n)
+                       .arg(1000 + 37 * n)
+                       .arg(n)
+                       .arg(n % 2 ? 0 : 200)
+                       .arg(n % 3 ? 0 : 190)
+                       .arg(n % 3 ? 0 : 49999)
+                       .arg(20 + n)
+                       .arg(0);
     for (const QString &a : answers)
         f.answer(a);
     f.w->setPresetFileSeparator(QLatin1Char(','));
@@ -1267,8 +1407,8 @@ void TestDevsetWindow::importReportsFaults()
     for (int n = 1; n <= 4; ++n)
         f.answer(QStringLiteral("TSQ;%1;Alt %1;0;100;100;0;0;0;0;0;0;0;").arg(n));
     f.w->ImportPresetFile(file);
-    QCOMPARE(f.shell.commandTexts(), (QStringList{"SSQ;1;Gut;0;100;100;0;0;0;0;0;0",
-                                                  "SSQ;4;Import P 4;0;50;10;0;0;0;0;0;0"}));
+    QCOMPARE(f.shell.commandTexts(),
+             (QStringList{"SSQ;1;Gut;0;100;100;0;0;0;0;0;0", "SSQ;4;Import P 4;0;50;10;0;0;0;0;0;0"}));
     QCOMPARE(f.shell.reports.size(), 1);
     QVERIFY(f.shell.reports.at(0).alarm);
     QCOMPARE(f.shell.reports.at(0).text,

@@ -52,7 +52,7 @@ inline void fillLog(T_SAMPLEDATA &r, int count)
 inline QList<T_OPTIONS> answeredOptions()
 {
     QList<T_OPTIONS> options = BuildOptionsTable();
-    const QStringList answers = {"TIP;0;Labor Nord;", "TIP;1;Messtechnik;", "TIN;SV123456;",
+    const QStringList answers = {"TIP;0;Labor Nord;",     "TIP;1;Messtechnik;",    "TIN;SV123456;",
                                  "TIO;0123:45;1;2;4567;", "TIO;0123:45;1;2;4567;", "TCL;14.02.2024;1234;",
                                  "TCL;14.02.2024;1234;"};
     for (int i = 0; i < answers.size(); ++i)

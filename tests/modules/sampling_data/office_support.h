@@ -14,8 +14,8 @@
 
 namespace OfficeSupport {
 
-using Grid = QList<QStringList>;           // rows of cells, row 1 first
-using Sheets = QMap<QString, Grid>;        // sheet name -> grid
+using Grid = QList<QStringList>;    // rows of cells, row 1 first
+using Sheets = QMap<QString, Grid>; // sheet name -> grid
 
 inline QString officeProgram()
 {
@@ -105,8 +105,7 @@ inline QString at(const Grid &g, const QString &ref)
 
 // Converts the files in one LibreOffice run; every sheet of every file is read back.
 // Returns false with a reason when LibreOffice is missing, fails or leaves a file unread.
-inline bool readWithOffice(const QStringList &files, const QString &workDir, QMap<QString, Sheets> &out,
-                           QString &error)
+inline bool readWithOffice(const QStringList &files, const QString &workDir, QMap<QString, Sheets> &out, QString &error)
 {
     const QString program = officeProgram();
     if (program.isEmpty()) {
@@ -123,8 +122,12 @@ inline bool readWithOffice(const QStringList &files, const QString &workDir, QMa
     const QString filter =
         QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1");
     QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                     QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir};
+                     QStringLiteral("--headless"),
+                     QStringLiteral("--norestore"),
+                     QStringLiteral("--convert-to"),
+                     filter,
+                     QStringLiteral("--outdir"),
+                     outDir};
     args += files;
 
     QProcess p;

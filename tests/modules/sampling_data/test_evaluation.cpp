@@ -68,8 +68,8 @@ void TestEvaluation::stateText_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("alarm");
     QTest::addColumn<QString>("text");
-    const char *states[] = {"gestört", "inaktiv", "Wartezeit", "aktiv", "Pause", "erfolgreich", "Alarm",
-                            "Bedienerabbruch", "reset"};
+    const char *states[] = {"gestört",     "inaktiv", "Wartezeit",       "aktiv", "Pause",
+                            "erfolgreich", "Alarm",   "Bedienerabbruch", "reset"};
     for (int s = 0; s <= 8; ++s)
         QTest::addRow("state %d", s) << s << 0 << 0 << QString::fromUtf8(states[s]);
     QTest::newRow("state 9") << 9 << 0 << 0 << QString("unbekannt");
@@ -285,14 +285,19 @@ void TestEvaluation::columns_data()
 {
     QTest::addColumn<bool>("climate");
     QTest::addColumn<QStringList>("captions");
-    const QStringList channel = {"Status K%1", "Datum K%1", "Zeit K%1", "IstVol K%1", "IstDauer K%1",
-                                 "Flusskontr. K%1", "SollVol. K%1", "SollFluss K%1", QString::fromUtf8("Flussüberw. K%1")};
+    const QStringList channel = {"Status K%1",   "Datum K%1",     "Zeit K%1",
+                                 "IstVol K%1",   "IstDauer K%1",  "Flusskontr. K%1",
+                                 "SollVol. K%1", "SollFluss K%1", QString::fromUtf8("Flussüberw. K%1")};
     QStringList base{"Nr."};
     for (int k = 1; k <= 2; ++k)
         for (const QString &c : channel)
             base << c.arg(k);
     QTest::newRow("without climate") << false << (QStringList(base) << "Logdaten");
-    QTest::newRow("with climate") << true << (QStringList(base) << "Temperatur" << "Feuchte" << "Luftdruck" << "Logdaten");
+    QTest::newRow("with climate") << true
+                                  << (QStringList(base) << "Temperatur"
+                                                        << "Feuchte"
+                                                        << "Luftdruck"
+                                                        << "Logdaten");
 }
 
 void TestEvaluation::columns()
@@ -358,8 +363,8 @@ void TestEvaluation::rowTexts()
     QCOMPARE(ch1, (QStringList{"erfolgreich", "31.12.2015", "13:37:42", "5.50 l", "01:15 m:s", "innerhalb Toleranz",
                                "6.2 l", "2.50 l/min", "Ein"}));
     const QStringList ch2 = cells.mid(10, 9);
-    QCOMPARE(ch2, (QStringList{"Bedienerabbruch", "", "", "0.00 l", "02:01 h:m", "Kleiner Min", "0.0 l",
-                               "0.00 l/min", "Ein"}));
+    QCOMPARE(ch2, (QStringList{"Bedienerabbruch", "", "", "0.00 l", "02:01 h:m", "Kleiner Min", "0.0 l", "0.00 l/min",
+                               "Ein"}));
     QCOMPARE(cells.first(), QString("4711"));
     QCOMPARE(cells.last(), QString("93"));
     QCOMPARE(cells.mid(19, climateColumns ? 3 : 0), climateCells);

@@ -167,16 +167,17 @@ void TestLogReadout::answerScaling_data()
 
     QTest::newRow("TDL in hundredths") << "TDL;7;31.12.2015;13:37:42;150;0;1;0;2982;513;10130;" << 7 << "31.12.2015"
                                        << "13:37:42" << 1.5 << 0.0 << 1 << 0 << 25.0 << 51.3 << 1013.0;
-    QTest::newRow("TDN in ten-thousandths") << "TDN;7;31.12.2015;13:37:42;150;0;1;0;2982;513;10130;" << 7
-                                            << "31.12.2015" << "13:37:42" << 0.015 << 0.0 << 1 << 0 << 25.0 << 51.3
-                                            << 1013.0;
+    QTest::newRow("TDN in ten-thousandths")
+        << "TDN;7;31.12.2015;13:37:42;150;0;1;0;2982;513;10130;" << 7 << "31.12.2015"
+        << "13:37:42" << 0.015 << 0.0 << 1 << 0 << 25.0 << 51.3 << 1013.0;
     QTest::newRow("TDN both channels") << "TDN;8;01.01.2016;00:00:01;12345;20000;2;4;2732;0;9990;" << 8 << "01.01.2016"
                                        << "00:00:01" << 1.2345 << 2.0 << 2 << 4 << 0.0 << 0.0 << 999.0;
     QTest::newRow("no climate recorded") << "TDN;9;01.01.2016;00:00:02;100;100;1;1;0;0;0;" << 9 << "01.01.2016"
                                          << "00:00:02" << 0.01 << 0.01 << 1 << 1 << -273.2 << 0.0 << 0.0;
-    QTest::newRow("bad fields leave zeros") << "TDN;10;;;x;;1.5;;;;;" << 10 << "" << "" << 0.0 << 0.0 << 0 << 0 << 0.0
-                                            << 0.0 << 0.0;
-    QTest::newRow("fields missing") << "TDN;" << 0 << "" << "" << 0.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("bad fields leave zeros") << "TDN;10;;;x;;1.5;;;;;" << 10 << ""
+                                            << "" << 0.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("fields missing") << "TDN;" << 0 << ""
+                                    << "" << 0.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.0;
 }
 
 void TestLogReadout::answerScaling()
@@ -309,8 +310,8 @@ void TestLogReadout::wholeLogMemory()
     QCOMPARE(queued, expectedCommands("GDN", 0, entries - 1));
     QCOMPARE(records[0].aSL.size(), entries);
     QCOMPARE(records[0].aSL.last().iNr, entries - 1);
-    QCOMPARE(records[0].aSL[120].sFlow[0], 2.0f);  // written by the run
-    QCOMPARE(records[0].aSL[200].sFlow[0], 0.0f);  // never written
+    QCOMPARE(records[0].aSL[120].sFlow[0], 2.0f); // written by the run
+    QCOMPARE(records[0].aSL[200].sFlow[0], 0.0f); // never written
     QCOMPARE(finishes.size(), 1);
     QCOMPARE(finishes[0].count, entries);
     QVERIFY(finishes[0].exportNow);
@@ -528,17 +529,26 @@ void TestLogReadout::simulatedLogMemory_data()
 
     QTest::newRow("GDN in a run") << "2.4.0" << 0 << "GDN;101"
                                   << "TDN;101;08.01.2024;08:00:10;20000;10000;1;2;2982;513;10130;";
-    QTest::newRow("GDL in a run") << "1.9.0" << 0 << "GDL;101" << "TDL;101;08.01.2024;08:00:10;200;100;1;2;2982;513;10130;";
+    QTest::newRow("GDL in a run") << "1.9.0" << 0 << "GDL;101"
+                                  << "TDL;101;08.01.2024;08:00:10;200;100;1;2;2982;513;10130;";
     QTest::newRow("GDL still known on firmware 2") << "2.4.0" << 0 << "GDL;100"
                                                    << "TDL;100;08.01.2024;08:00:00;200;100;1;2;2982;513;10130;";
-    QTest::newRow("GDN unknown before firmware 2") << "1.9.0" << 0 << "GDN;101" << "";
-    QTest::newRow("newer run wins") << "2.4.0" << 0 << "GDN;130" << "TDN;130;09.01.2024;12:00:00;35000;0;4;0;0;0;9990;";
-    QTest::newRow("never written") << "2.4.0" << 0 << "GDN;50" << "TDN;50;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
-    QTest::newRow("last of a small memory") << "2.4.0" << 0 << "GDN;1791" << "TDN;1791;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
-    QTest::newRow("beyond a small memory") << "2.4.0" << 0 << "GDN;1792" << "";
-    QTest::newRow("inside a large memory") << "2.4.0" << 1 << "GDN;3839" << "TDN;3839;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
-    QTest::newRow("beyond a large memory") << "2.4.0" << 1 << "GDN;3840" << "";
-    QTest::newRow("address not a number") << "2.4.0" << 0 << "GDN;x" << "";
+    QTest::newRow("GDN unknown before firmware 2") << "1.9.0" << 0 << "GDN;101"
+                                                   << "";
+    QTest::newRow("newer run wins") << "2.4.0" << 0 << "GDN;130"
+                                    << "TDN;130;09.01.2024;12:00:00;35000;0;4;0;0;0;9990;";
+    QTest::newRow("never written") << "2.4.0" << 0 << "GDN;50"
+                                   << "TDN;50;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
+    QTest::newRow("last of a small memory") << "2.4.0" << 0 << "GDN;1791"
+                                            << "TDN;1791;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
+    QTest::newRow("beyond a small memory") << "2.4.0" << 0 << "GDN;1792"
+                                           << "";
+    QTest::newRow("inside a large memory") << "2.4.0" << 1 << "GDN;3839"
+                                           << "TDN;3839;00.00.0000;00:00:00;0;0;0;0;0;0;0;";
+    QTest::newRow("beyond a large memory") << "2.4.0" << 1 << "GDN;3840"
+                                           << "";
+    QTest::newRow("address not a number") << "2.4.0" << 0 << "GDN;x"
+                                          << "";
 }
 
 void TestLogReadout::simulatedLogMemory()
@@ -578,7 +588,7 @@ void TestLogReadout::simulatedLogFollowsRecords()
     memory()->clearRuns();
     auto *recs = device->family<SimRecordsFamily>();
     QList<SimRecord> list = SimRecordsFamily::MakeRecords(3, 1, true);
-    list[1].channel[1].state = 1;              // channel 2 did not run
+    list[1].channel[1].state = 1; // channel 2 did not run
     list[1].channel[1].startDate.clear();
     recs->setRecords(list);
     for (const SimRecord &r : list) {
@@ -597,7 +607,8 @@ void TestLogReadout::simulatedLogFollowsRecords()
             if (r.channel[1].state < 2)
                 QCOMPARE(flow2, 0);
             else
-                QVERIFY(qAbs(flow2 - r.channel[1].setFlowHundredths * 100) <= r.channel[1].setFlowHundredths * 100 / 40);
+                QVERIFY(qAbs(flow2 - r.channel[1].setFlowHundredths * 100)
+                        <= r.channel[1].setFlowHundredths * 100 / 40);
             QCOMPARE(temperature, r.temperatureRaw);
         }
     }
@@ -666,8 +677,8 @@ void TestLogReadout::throughTheSerialLink()
     TWorkbookWriter book;
     QVERIFY(book.openBlank());
     readout.BeginExport();
-    const TLogExportResult r = WriteLogExport(book, BuildOptionsTable(), records, readout.LogRecordIndex,
-                                              readout.FullLogRead, false);
+    const TLogExportResult r =
+        WriteLogExport(book, BuildOptionsTable(), records, readout.LogRecordIndex, readout.FullLogRead, false);
     readout.EndExport();
     QCOMPARE(r.entriesWritten, 100);
     const QString file = dir.filePath("log.xlsx");

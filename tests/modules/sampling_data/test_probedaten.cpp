@@ -25,8 +25,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <quazip/quazipfile.h>
 #include <memory>
+#include <quazip/quazipfile.h>
 
 namespace {
 
@@ -36,10 +36,10 @@ public:
     using TfProbedaten::TfProbedaten;
 
     QStringList questions;
-    QList<bool> answers;    // next answers to questions; No when empty
+    QList<bool> answers; // next answers to questions; No when empty
     QStringList warnings;
     QStringList proposedNames;
-    QString saveAs;         // the name the operator picks; empty: cancel
+    QString saveAs; // the name the operator picks; empty: cancel
     QStringList offered;
     std::function<void()> duringQuestion; // what happens while a question is open
 
@@ -112,19 +112,19 @@ QList<SimRecord> KnownRecords(bool climate)
             c.flowFlag = 1;
         }
     }
-    recs[1].alarm = 1;                           // no. 2: battery empty on both channels
+    recs[1].alarm = 1; // no. 2: battery empty on both channels
     recs[1].channel[0].state = 3;
-    recs[2].channel[1].state = 7;                // no. 3: operator abort on channel 2
-    recs[3].setFlags = 8 | 2;                    // no. 4: flow above maximum under monitoring
+    recs[2].channel[1].state = 7; // no. 3: operator abort on channel 2
+    recs[3].setFlags = 8 | 2;     // no. 4: flow above maximum under monitoring
     recs[3].channel[0].flowFlag = 4;
-    recs[4].setFlags = 8 | 2 | 16;               // no. 5: sensor fault on channel 2, channel 1 running in interval mode
+    recs[4].setFlags = 8 | 2 | 16; // no. 5: sensor fault on channel 2, channel 1 running in interval mode
     recs[4].channel[1].error = 2;
     recs[4].channel[0].state = 3;
     recs[4].channel[0].setTimeMinutes = 90;
-    recs[5].setFlags = 1 | 2 | 16 | 32;          // no. 6: standard litres, both channels interval mode
+    recs[5].setFlags = 1 | 2 | 16 | 32; // no. 6: standard litres, both channels interval mode
     recs[5].channel[0].setTimeMinutes = 90;
     recs[5].channel[1].setTimeMinutes = 150;
-    recs[5].channel[0].volumeHundredths = 1234;  // 12.34 over 617 s
+    recs[5].channel[0].volumeHundredths = 1234; // 12.34 over 617 s
     recs[5].channel[0].sampleTimeSeconds = 617;
     recs[5].channel[1].sampleTimeSeconds = 0;
     recs[5].logCount = 0;
@@ -133,7 +133,7 @@ QList<SimRecord> KnownRecords(bool climate)
         recs[0].temperatureRaw = 2982;
         recs[0].humidityRaw = 513;
         recs[0].pressureRaw = 10130;
-        recs[2].climateState = 1 | 16;           // pressure only
+        recs[2].climateState = 1 | 16; // pressure only
         recs[2].pressureRaw = 10130;
     }
     return recs;
@@ -333,7 +333,12 @@ void TestProbedaten::readOutFillsList()
     QCOMPARE(get<QGroupBox>("gbDetails")->title(), QString("Probe-Nr. 6"));
 
     // channel colours: number -> (channel 1, channel 2, state text 1, state text 2)
-    struct Expect { int number; QColor c1, c2; QString s1, s2; };
+    struct Expect
+    {
+        int number;
+        QColor c1, c2;
+        QString s1, s2;
+    };
     const QList<Expect> expect = {
         {1, Green, Green, "erfolgreich", "erfolgreich"},
         {2, AlarmRed, AlarmRed, "Akku entladen", "Akku entladen"},
@@ -387,10 +392,14 @@ void TestProbedaten::details_data()
     QTest::addColumn<QString>("flowControl");
     QTest::addColumn<QColor>("flowColor");
     QTest::addColumn<QString>("setDuration");
-    QTest::newRow("success, no monitoring") << 1 << 1 << "erfolgreich" << Green << "inaktiv" << Silver << "kein Intervallbetrieb";
-    QTest::newRow("above max") << 4 << 1 << "erfolgreich" << Orange << QString::fromUtf8("Größer Max") << LightRed << "kein Intervallbetrieb";
-    QTest::newRow("sensor fault, monitoring") << 5 << 2 << QString::fromUtf8("Flusssensor-Störung") << AlarmRed << "inaktiv" << Green << "kein Intervallbetrieb";
-    QTest::newRow("running in interval mode") << 5 << 1 << "aktiv" << Silver << "innerhalb Toleranz" << Green << "kein Intervallbetrieb";
+    QTest::newRow("success, no monitoring")
+        << 1 << 1 << "erfolgreich" << Green << "inaktiv" << Silver << "kein Intervallbetrieb";
+    QTest::newRow("above max") << 4 << 1 << "erfolgreich" << Orange << QString::fromUtf8("Größer Max") << LightRed
+                               << "kein Intervallbetrieb";
+    QTest::newRow("sensor fault, monitoring") << 5 << 2 << QString::fromUtf8("Flusssensor-Störung") << AlarmRed
+                                              << "inaktiv" << Green << "kein Intervallbetrieb";
+    QTest::newRow("running in interval mode")
+        << 5 << 1 << "aktiv" << Silver << "innerhalb Toleranz" << Green << "kein Intervallbetrieb";
     QTest::newRow("finished interval ch1") << 6 << 1 << "erfolgreich" << Green << "inaktiv" << Silver << "01:30 h:m";
     QTest::newRow("finished interval ch2") << 6 << 2 << "erfolgreich" << Green << "inaktiv" << Silver << "02:30 h:m";
 }
@@ -509,7 +518,8 @@ void TestProbedaten::deletion()
     pump->next = 0;
     w->answers = {confirm};
     QTest::mouseClick(get<QPushButton>("btnDelete"), Qt::LeftButton);
-    QCOMPARE(w->questions, QStringList{QString::fromUtf8("Es werden ALLE Probenahmedaten in Sorvex gelöscht.\n\nFortfahren?")});
+    QCOMPARE(w->questions,
+             QStringList{QString::fromUtf8("Es werden ALLE Probenahmedaten in Sorvex gelöscht.\n\nFortfahren?")});
     if (!confirm) {
         QCOMPARE(w->StatusText(), QString::fromUtf8("Daten werden nicht gelöscht"));
         QVERIFY(shell->commands.isEmpty());
@@ -526,8 +536,9 @@ void TestProbedaten::deletion()
         QCOMPARE(w->StatusText(), QString::fromUtf8("Daten konnten nicht gelöscht werden"));
         // the box waits for the operator: never inside the answer's handling, right after it
         QVERIFY(w->warnings.isEmpty());
-        QTRY_COMPARE(w->warnings, QStringList{QString::fromUtf8("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die "
-                                                                "Löschfunktion in den Einstellungen\nan der Pumpe")});
+        QTRY_COMPARE(w->warnings,
+                     QStringList{QString::fromUtf8("Die Daten konnten nicht gelöscht werden!\nBenutzen Sie die "
+                                                   "Löschfunktion in den Einstellungen\nan der Pumpe")});
         QCOMPARE(list()->rowCount(), 5);
         QCOMPARE(w->Records().size(), 5);
     } else {
@@ -737,7 +748,8 @@ void TestProbedaten::logExport()
     w->SetOnOffLine(false);
     QCOMPARE(w->questions.size(), asked);
     QTRY_COMPARE(w->questions.size(), asked + 1);
-    QCOMPARE(w->questions.last(), QString::fromUtf8("Es wurden nicht alle Log-Daten geladen\r\nÜbertragene Daten nach EXCEL?"));
+    QCOMPARE(w->questions.last(),
+             QString::fromUtf8("Es wurden nicht alle Log-Daten geladen\r\nÜbertragene Daten nach EXCEL?"));
     QCOMPARE(w->StatusText(), QString::fromUtf8("Pumpe ist offline nach 1 Sätzen"));
     QVERIFY(list()->isEnabled());
 }
@@ -745,7 +757,9 @@ void TestProbedaten::logExport()
 namespace {
 QString LogAnswer(int address)
 {
-    return QString("TDN;%1;01.01.2024;08:%2:00;15000;10000;1;1;2982;513;10130;").arg(address).arg(address % 60, 2, 10, QChar('0'));
+    return QString("TDN;%1;01.01.2024;08:%2:00;15000;10000;1;1;2982;513;10130;")
+        .arg(address)
+        .arg(address % 60, 2, 10, QChar('0'));
 }
 } // namespace
 
@@ -919,10 +933,11 @@ void TestProbedaten::macroTemplateIsMentioned()
     QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
     QCOMPARE(w->offered, QStringList{w->saveAs});
     QCOMPARE(w->StatusText(), QString::fromUtf8("1 Sätze nach EXCEL exportiert"));
-    const QString expected = QString::fromUtf8("Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht "
-                                               "ausgeführt; sie laufen, wenn die Datei in einem Tabellenprogramm "
-                                               "geöffnet wird, das Makros ausführt.")
-                                 .arg(QDir::toNativeSeparators(w->saveAs));
+    const QString expected =
+        QString::fromUtf8("Daten in EXCEL-Datei %1 gespeichert. Die Makros der Vorlage wurden nicht "
+                          "ausgeführt; sie laufen, wenn die Datei in einem Tabellenprogramm "
+                          "geöffnet wird, das Makros ausführt.")
+            .arg(QDir::toNativeSeparators(w->saveAs));
     QVERIFY2(shell->reportTexts().contains(expected), qPrintable(shell->reportTexts().join('\n')));
 
     // without macros the message stays as it was
@@ -931,7 +946,8 @@ void TestProbedaten::macroTemplateIsMentioned()
     w->saveAs = dir.filePath("plain.xlsx");
     list()->selectRow(0);
     QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
-    QVERIFY(shell->reportTexts().contains(QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(w->saveAs))));
+    QVERIFY(shell->reportTexts().contains(
+        QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(w->saveAs))));
     for (const QString &t : shell->reportTexts())
         QVERIFY(!t.contains("Makros"));
 }

@@ -378,9 +378,12 @@ void TestReadout::transferErrors_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("unknown type") << "TDR;5;7;0;" << "Ungültige Länge 0 im Speicher";
-    QTest::newRow("type not a number") << "TDR;5;x;0;" << "Datensatztyp nicht ermittelbar: >x<";
-    QTest::newRow("no type field") << "TDR;5" << "Datensatztyp nicht ermittelbar: ><";
+    QTest::newRow("unknown type") << "TDR;5;7;0;"
+                                  << "Ungültige Länge 0 im Speicher";
+    QTest::newRow("type not a number") << "TDR;5;x;0;"
+                                       << "Datensatztyp nicht ermittelbar: >x<";
+    QTest::newRow("no type field") << "TDR;5"
+                                   << "Datensatztyp nicht ermittelbar: ><";
 }
 
 void TestReadout::transferErrors()
@@ -426,7 +429,8 @@ void TestReadout::abortAtRecordBoundary()
     QCOMPARE(readout->Records.size(), pressedDuring);
     QCOMPARE(recordCommands(), BlocksFor(29, 29 - pressedDuring + 1));
     // the last record read is complete
-    QCOMPARE(readout->Records.last().aDC[1].tSampleTime, records()->records().at(29 - pressedDuring + 1).channel[1].sampleTimeSeconds);
+    QCOMPARE(readout->Records.last().aDC[1].tSampleTime,
+             records()->records().at(29 - pressedDuring + 1).channel[1].sampleTimeSeconds);
 }
 
 void TestReadout::offline()
@@ -491,8 +495,8 @@ void TestReadout::deviceInformation()
     for (const auto &c : shell->commands)
         if (c.tag > 0)
             infoOrders.append({c.text, c.tag});
-    QCOMPARE(infoOrders, (QList<QPair<QString, int>>{{"GIP;0", 1}, {"GIP;1", 2}, {"GIN", 3}, {"GIO", 4},
-                                                       {"GIO", 5}, {"GCL", 6}, {"GCL", 7}}));
+    QCOMPARE(infoOrders, (QList<QPair<QString, int>>{
+                             {"GIP;0", 1}, {"GIP;1", 2}, {"GIN", 3}, {"GIO", 4}, {"GIO", 5}, {"GCL", 6}, {"GCL", 7}}));
     QCOMPARE(shell->commands.at(8).text, QString("GDR;1;2"));
 
     QStringList values;

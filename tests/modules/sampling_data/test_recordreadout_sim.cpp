@@ -47,9 +47,10 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("ending");
-        QTest::newRow("all records") << QString() << int(TOperation::State::Succeeded) << int(TRecordReadout::EndComplete);
-        QTest::newRow("no answer at index 14") << QStringLiteral("silent") << int(TOperation::State::Failed)
-                                               << int(TRecordReadout::EndOffline);
+        QTest::newRow("all records") << QString() << int(TOperation::State::Succeeded)
+                                     << int(TRecordReadout::EndComplete);
+        QTest::newRow("no answer at index 14")
+            << QStringLiteral("silent") << int(TOperation::State::Failed) << int(TRecordReadout::EndOffline);
         QTest::newRow("adapter pulled") << QStringLiteral("unplug") << int(TOperation::State::Failed)
                                         << int(TRecordReadout::EndOffline);
         QTest::newRow("cancelled") << QStringLiteral("cancel") << int(TOperation::State::Cancelled)

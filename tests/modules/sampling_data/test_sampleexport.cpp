@@ -1,9 +1,9 @@
 // The spreadsheet export of records and progress logs: setup (template or blank workbook,
 // output extension, save names), the sheet layout read back with an independent reader, channel
 // limits of the log, missing climate values, abort, and saving under a fitting name.
+#include "export_fixtures.h"
 #include "sampleexport.h"
 #include "workbook.h"
-#include "export_fixtures.h"
 #include "workbook_support.h"
 
 #include "link/frame.h"
@@ -99,11 +99,21 @@ void TestSampleExport::extensionTexts_data()
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("cleaned");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("template extension") << "xlsm" << "xlsm" << "EXCEL(*.xlsm),*.xlsm,All(*.*),*.*";
-    QTest::newRow("setting") << "XLSM" << "XLSM" << "EXCEL(*.XLSM),*.XLSM,All(*.*),*.*";
-    QTest::newRow("forbidden characters") << ".x:l\\s/(x)" << "xlsx" << "EXCEL(*.xlsx),*.xlsx,All(*.*),*.*";
-    QTest::newRow("nothing left") << "(.)" << "XLS" << "EXCEL(*.XLS),*.XLS,All(*.*),*.*";
-    QTest::newRow("empty") << "" << "XLS" << "EXCEL(*.XLS),*.XLS,All(*.*),*.*";
+    QTest::newRow("template extension") << "xlsm"
+                                        << "xlsm"
+                                        << "EXCEL(*.xlsm),*.xlsm,All(*.*),*.*";
+    QTest::newRow("setting") << "XLSM"
+                             << "XLSM"
+                             << "EXCEL(*.XLSM),*.XLSM,All(*.*),*.*";
+    QTest::newRow("forbidden characters") << ".x:l\\s/(x)"
+                                          << "xlsx"
+                                          << "EXCEL(*.xlsx),*.xlsx,All(*.*),*.*";
+    QTest::newRow("nothing left") << "(.)"
+                                  << "XLS"
+                                  << "EXCEL(*.XLS),*.XLS,All(*.*),*.*";
+    QTest::newRow("empty") << ""
+                           << "XLS"
+                           << "EXCEL(*.XLS),*.XLS,All(*.*),*.*";
 }
 
 void TestSampleExport::extensionTexts()
@@ -124,13 +134,34 @@ void TestSampleExport::openExcel_data()
     QTest::addColumn<QString>("outputExtension");
     QTest::addColumn<bool>("blank");
 
-    QTest::newRow("macro template") << "xlsm" << "Vorlage.xlsm" << "XLSX" << "xlsm" << false;
-    QTest::newRow("template type") << "xltx" << "Vorlage.xltx" << "XLSX" << "xlsx" << false;
-    QTest::newRow("macro template type") << "xltm" << "Vorlage.XLTM" << "XLSX" << "XLSM" << false;
-    QTest::newRow("template without extension") << "xlsx" << "Vorlage" << "XLSX" << "Vorlage" << false;
-    QTest::newRow("no template") << "" << "" << "XLSM" << "XLSM" << true;
-    QTest::newRow("template missing") << "" << "fehlt.xlsm" << " xlsx " << "xlsx" << true;
-    QTest::newRow("no template, empty extension") << "" << "" << "(.)" << "XLS" << true;
+    QTest::newRow("macro template") << "xlsm"
+                                    << "Vorlage.xlsm"
+                                    << "XLSX"
+                                    << "xlsm" << false;
+    QTest::newRow("template type") << "xltx"
+                                   << "Vorlage.xltx"
+                                   << "XLSX"
+                                   << "xlsx" << false;
+    QTest::newRow("macro template type") << "xltm"
+                                         << "Vorlage.XLTM"
+                                         << "XLSX"
+                                         << "XLSM" << false;
+    QTest::newRow("template without extension") << "xlsx"
+                                                << "Vorlage"
+                                                << "XLSX"
+                                                << "Vorlage" << false;
+    QTest::newRow("no template") << ""
+                                 << ""
+                                 << "XLSM"
+                                 << "XLSM" << true;
+    QTest::newRow("template missing") << ""
+                                      << "fehlt.xlsm"
+                                      << " xlsx "
+                                      << "xlsx" << true;
+    QTest::newRow("no template, empty extension") << ""
+                                                  << ""
+                                                  << "(.)"
+                                                  << "XLS" << true;
 }
 
 void TestSampleExport::openExcel()
@@ -186,13 +217,20 @@ void TestSampleExport::proposedFileName_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
     const QString sep = QDir::separator();
-    QTest::newRow("folder") << "/daten" << "/daten" + sep + "ProbeDaten_20151231133742";
-    QTest::newRow("folder with separator") << "/daten/" << "/daten/ProbeDaten_20151231133742";
-    QTest::newRow("windows folder with separator") << "C:\\Daten\\" << "C:\\Daten\\ProbeDaten_20151231133742";
-    QTest::newRow("windows folder") << "C:\\Daten" << "C:\\Daten" + sep + "ProbeDaten_20151231133742";
-    QTest::newRow("blanks trimmed") << "  /daten  " << "/daten" + sep + "ProbeDaten_20151231133742";
-    QTest::newRow("one character ignored") << "X" << "ProbeDaten_20151231133742";
-    QTest::newRow("empty") << "" << "ProbeDaten_20151231133742";
+    QTest::newRow("folder") << "/daten"
+                            << "/daten" + sep + "ProbeDaten_20151231133742";
+    QTest::newRow("folder with separator") << "/daten/"
+                                           << "/daten/ProbeDaten_20151231133742";
+    QTest::newRow("windows folder with separator") << "C:\\Daten\\"
+                                                   << "C:\\Daten\\ProbeDaten_20151231133742";
+    QTest::newRow("windows folder") << "C:\\Daten"
+                                    << "C:\\Daten" + sep + "ProbeDaten_20151231133742";
+    QTest::newRow("blanks trimmed") << "  /daten  "
+                                    << "/daten" + sep + "ProbeDaten_20151231133742";
+    QTest::newRow("one character ignored") << "X"
+                                           << "ProbeDaten_20151231133742";
+    QTest::newRow("empty") << ""
+                           << "ProbeDaten_20151231133742";
 }
 
 void TestSampleExport::proposedFileName()
@@ -221,7 +259,8 @@ void TestSampleExport::saveUnderFittingName()
     QVERIFY(ok.saved);
     QCOMPARE(ok.fileName, path("passt.xlsx"));
     QCOMPARE(ok.messages.size(), 1);
-    QCOMPARE(ok.messages[0].text, QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(ok.fileName)));
+    QCOMPARE(ok.messages[0].text,
+             QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(ok.fileName)));
     QVERIFY(!ok.messages[0].alarm);
 
     // Legacy .xls: saved as .xlsx, told, and an existing .xlsx of that name is not replaced.
@@ -264,13 +303,13 @@ void TestSampleExport::recordSheet()
     records[0].sTemperature = 25.0f;
     records[0].sHumidity = 51.3f;
     records[0].sAirPressure = 1013.0f;
-    records[1].iSetFlags = 8 | 0x20 | 1;          // flow monitoring, interval mode on channel 2, SL
-    records[1].aDC[1].iStatus = 7;                // operator abort
+    records[1].iSetFlags = 8 | 0x20 | 1; // flow monitoring, interval mode on channel 2, SL
+    records[1].aDC[1].iStatus = 7;       // operator abort
     records[1].aDC[1].tSetTime = 240;
     records[1].aDC[0].iFlowFlag = 4;
-    records[1].iClimateState = 1 | 16;            // pressure only
+    records[1].iClimateState = 1 | 16; // pressure only
     records[1].sAirPressure = 998.4f;
-    records[2].uiAlarm = 1;                        // battery empty
+    records[2].uiAlarm = 1; // battery empty
 
     const QList<T_OPTIONS> options = answeredOptions();
     TWorkbookWriter book;
@@ -314,7 +353,7 @@ void TestSampleExport::recordSheet()
     QCOMPARE(value(d, "E21"), QString("5.50"));
     QCOMPARE(text(d, "F21"), QString("NL"));
     QCOMPARE(text(d, "G21"), FormatDuration(75));
-    QCOMPARE(text(d, "H21"), QString("inaktiv"));   // flow monitoring off
+    QCOMPARE(text(d, "H21"), QString("inaktiv")); // flow monitoring off
     QCOMPARE(value(d, "I21"), QString("120.0"));
     QCOMPARE(value(d, "K21"), QString("2.00"));
     QCOMPARE(text(d, "L21"), QString("NL/min"));
@@ -330,9 +369,9 @@ void TestSampleExport::recordSheet()
     QCOMPARE(text(d, "F22"), QString("SL"));
     QCOMPARE(text(d, "H22"), QString("Größer Max"));
     QCOMPARE(text(d, "M22"), QString("Ein"));
-    QCOMPARE(text(d, "N22"), QString("---"));                  // channel 1 not in interval mode
+    QCOMPARE(text(d, "N22"), QString("---")); // channel 1 not in interval mode
     QCOMPARE(text(d, "O22"), QString("Bedienerabbruch"));
-    QCOMPARE(text(d, "AA22"), FormatDuration(240 * 60));       // finished channel in interval mode
+    QCOMPARE(text(d, "AA22"), FormatDuration(240 * 60)); // finished channel in interval mode
     QCOMPARE(text(d, "B23"), QString("Akku entladen"));
     QCOMPARE(text(d, "O23"), QString("Akku entladen"));
     QCOMPARE(value(d, "AB23"), QString("0"));
@@ -443,7 +482,8 @@ void TestSampleExport::channelLimits_data()
 static QList<T_SAMPLEDATA> limitRecords()
 {
     QList<T_SAMPLEDATA> records;
-    records << makeRecord(20, 500, 80) << makeRecord(19, 450, 100) << makeRecord(18, 300, 50) << makeRecord(17, 600, 10);
+    records << makeRecord(20, 500, 80) << makeRecord(19, 450, 100) << makeRecord(18, 300, 50)
+            << makeRecord(17, 600, 10);
     records[1].aDC[1].iStatus = 1;
     records[2].aDC[0].sStartDate = QStringLiteral("   ");
     records[2].aDC[0].iStatus = 2;
@@ -556,8 +596,10 @@ void TestSampleExport::logExportIntoMacroTemplate()
     QCOMPARE(out.fileName, path("Log-Export.xlsm"));
     const QJsonObject after = dump(out.fileName);
     QVERIFY2(after.value("ok").toBool(), qPrintable(after.value("error").toString()));
-    QCOMPARE(after.value("sha256").toObject().value("xl/vbaProject.bin"), before.value("sha256").toObject().value("xl/vbaProject.bin"));
-    QCOMPARE(after.value("sha256").toObject().value("xl/styles.xml"), before.value("sha256").toObject().value("xl/styles.xml"));
+    QCOMPARE(after.value("sha256").toObject().value("xl/vbaProject.bin"),
+             before.value("sha256").toObject().value("xl/vbaProject.bin"));
+    QCOMPARE(after.value("sha256").toObject().value("xl/styles.xml"),
+             before.value("sha256").toObject().value("xl/styles.xml"));
     // Template cells in the written area keep their style; the header row's shared string is replaced.
     QCOMPARE(cell(after, "B5").value("s").toString(), QString("2"));
     QCOMPARE(text(after, "B5"), QString("Labor Nord"));

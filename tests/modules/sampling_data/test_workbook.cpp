@@ -16,7 +16,8 @@ using namespace WorkbookSupport;
 
 namespace {
 
-const QString TypeWorkbook = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+const QString TypeWorkbook =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
 const QString TypeWorkbookMacro = QStringLiteral("application/vnd.ms-excel.sheet.macroEnabled.main+xml");
 
 enum class Write { Text, Integer, Number, Empty };
@@ -75,36 +76,58 @@ void TestWorkbook::blankCells_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("expected"); // text for inline strings, raw value for numbers
 
-    QTest::newRow("plain text") << Write::Text << QString("Sorvex") << 0.0 << 0 << true << "inlineStr" << "Sorvex";
-    QTest::newRow("formula stays text") << Write::Text << QString("=SUM(A1:A3)") << 0.0 << 0 << true << "inlineStr" << "=SUM(A1:A3)";
+    QTest::newRow("plain text") << Write::Text << QString("Sorvex") << 0.0 << 0 << true << "inlineStr"
+                                << "Sorvex";
+    QTest::newRow("formula stays text") << Write::Text << QString("=SUM(A1:A3)") << 0.0 << 0 << true << "inlineStr"
+                                        << "=SUM(A1:A3)";
     QTest::newRow("xml specials") << Write::Text << QString("<a & b> \"q\" 'x' ]]>") << 0.0 << 0 << true << "inlineStr"
                                   << "<a & b> \"q\" 'x' ]]>";
-    QTest::newRow("illegal controls dropped") << Write::Text << QString("a\x01" "b\x1F" "c\x0B" "d") << 0.0 << 0 << true
-                                              << "inlineStr" << "abcd";
-    QTest::newRow("tab and newline") << Write::Text << QString("a\tb\nc") << 0.0 << 0 << true << "inlineStr" << "a\tb\nc";
-    QTest::newRow("carriage return kept") << Write::Text << QString("a\r\nb") << 0.0 << 0 << true << "inlineStr" << "a\r\nb";
+    QTest::newRow("illegal controls dropped") << Write::Text
+                                              << QString("a\x01"
+                                                         "b\x1F"
+                                                         "c\x0B"
+                                                         "d")
+                                              << 0.0 << 0 << true << "inlineStr"
+                                              << "abcd";
+    QTest::newRow("tab and newline") << Write::Text << QString("a\tb\nc") << 0.0 << 0 << true << "inlineStr"
+                                     << "a\tb\nc";
+    QTest::newRow("carriage return kept") << Write::Text << QString("a\r\nb") << 0.0 << 0 << true << "inlineStr"
+                                          << "a\r\nb";
     QTest::newRow("umlauts and symbols") << Write::Text << QString::fromUtf8("Größe µ ° € %relF") << 0.0 << 0 << true
                                          << "inlineStr" << QString::fromUtf8("Größe µ ° € %relF");
-    QTest::newRow("outside the basic plane") << Write::Text << QString::fromUtf8("x\xF0\x9F\x98\x80y") << 0.0 << 0 << true
-                                             << "inlineStr" << QString::fromUtf8("x\xF0\x9F\x98\x80y");
-    QTest::newRow("unpaired surrogate dropped") << Write::Text << (QString("a") + QChar(0xD800) + "b") << 0.0 << 0 << true
-                                                << "inlineStr" << "ab";
-    QTest::newRow("non-characters dropped") << Write::Text << (QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b") << 0.0
-                                            << 0 << true << "inlineStr" << "ab";
-    QTest::newRow("surrounding spaces kept") << Write::Text << QString("  x  ") << 0.0 << 0 << true << "inlineStr" << "  x  ";
-    QTest::newRow("escape-like text kept") << Write::Text << QString("_x0041_ und _x00") << 0.0 << 0 << true << "inlineStr"
-                                           << "_x0041_ und _x00";
+    QTest::newRow("outside the basic plane") << Write::Text << QString::fromUtf8("x\xF0\x9F\x98\x80y") << 0.0 << 0
+                                             << true << "inlineStr" << QString::fromUtf8("x\xF0\x9F\x98\x80y");
+    QTest::newRow("unpaired surrogate dropped")
+        << Write::Text << (QString("a") + QChar(0xD800) + "b") << 0.0 << 0 << true << "inlineStr"
+        << "ab";
+    QTest::newRow("non-characters dropped")
+        << Write::Text << (QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b") << 0.0 << 0 << true << "inlineStr"
+        << "ab";
+    QTest::newRow("surrounding spaces kept") << Write::Text << QString("  x  ") << 0.0 << 0 << true << "inlineStr"
+                                             << "  x  ";
+    QTest::newRow("escape-like text kept")
+        << Write::Text << QString("_x0041_ und _x00") << 0.0 << 0 << true << "inlineStr"
+        << "_x0041_ und _x00";
     QTest::newRow("too long for a cell") << Write::Text << QString(40000, QChar('a')) << 0.0 << 0 << true << "inlineStr"
                                          << QString(TWorkbookWriter::MaxTextLength, QChar('a'));
-    QTest::newRow("empty text is an empty cell") << Write::Text << QString() << 0.0 << 0 << false << "" << "";
-    QTest::newRow("integer") << Write::Integer << QString() << 1234567890123.0 << 0 << true << "n" << "1234567890123";
-    QTest::newRow("negative integer") << Write::Integer << QString() << -5.0 << 0 << true << "n" << "-5";
-    QTest::newRow("two decimals keep their zero") << Write::Number << QString() << 5.5 << 2 << true << "n" << "5.50";
-    QTest::newRow("float flow with four decimals") << Write::Number << QString() << double(0.015f) << 4 << true << "n" << "0.0150";
-    QTest::newRow("negative temperature") << Write::Number << QString() << double(-273.2f) << 1 << true << "n" << "-273.2";
-    QTest::newRow("shortest form") << Write::Number << QString() << 1013.25 << -1 << true << "n" << "1013.25";
-    QTest::newRow("not a number") << Write::Number << QString() << std::nan("") << 2 << false << "" << "";
-    QTest::newRow("empty value") << Write::Empty << QString() << 0.0 << 0 << false << "" << "";
+    QTest::newRow("empty text is an empty cell") << Write::Text << QString() << 0.0 << 0 << false << ""
+                                                 << "";
+    QTest::newRow("integer") << Write::Integer << QString() << 1234567890123.0 << 0 << true << "n"
+                             << "1234567890123";
+    QTest::newRow("negative integer") << Write::Integer << QString() << -5.0 << 0 << true << "n"
+                                      << "-5";
+    QTest::newRow("two decimals keep their zero") << Write::Number << QString() << 5.5 << 2 << true << "n"
+                                                  << "5.50";
+    QTest::newRow("float flow with four decimals") << Write::Number << QString() << double(0.015f) << 4 << true << "n"
+                                                   << "0.0150";
+    QTest::newRow("negative temperature") << Write::Number << QString() << double(-273.2f) << 1 << true << "n"
+                                          << "-273.2";
+    QTest::newRow("shortest form") << Write::Number << QString() << 1013.25 << -1 << true << "n"
+                                   << "1013.25";
+    QTest::newRow("not a number") << Write::Number << QString() << std::nan("") << 2 << false << ""
+                                  << "";
+    QTest::newRow("empty value") << Write::Empty << QString() << 0.0 << 0 << false << ""
+                                 << "";
 }
 
 void TestWorkbook::blankCells()
@@ -225,14 +248,14 @@ void TestWorkbook::templateFidelity()
     QCOMPARE(book.firstSheetPath(), before.value("first_sheet_path").toString());
     QCOMPARE(book.hasMacroProject(), kind.endsWith('m'));
 
-    book.setText(5, 2, QStringLiteral("Sorvex"));          // over a styled value
-    book.setText(20, 1, QStringLiteral("Nr."));             // over a styled shared string
-    book.setInteger(21, 4, 7);                             // new cell in a formatted row
-    book.setNumber(22, 4, 1.5, 2);                         // new cell in a formatted column
-    book.setText(21, 5, QStringLiteral("ersetzt"));         // over the master of a shared formula
-    book.setEmpty(5, 1);                                   // a styled empty cell stays styled
-    book.setText(3, 3, QStringLiteral("neu"));              // a new row
-    book.setNumber(45, 1, 2.25, 2);                        // below everything
+    book.setText(5, 2, QStringLiteral("Sorvex"));   // over a styled value
+    book.setText(20, 1, QStringLiteral("Nr."));     // over a styled shared string
+    book.setInteger(21, 4, 7);                      // new cell in a formatted row
+    book.setNumber(22, 4, 1.5, 2);                  // new cell in a formatted column
+    book.setText(21, 5, QStringLiteral("ersetzt")); // over the master of a shared formula
+    book.setEmpty(5, 1);                            // a styled empty cell stays styled
+    book.setText(3, 3, QStringLiteral("neu"));      // a new row
+    book.setNumber(45, 1, 2.25, 2);                 // below everything
 
     const QString saved = path("Ausgabe." + savedSuffix);
     QCOMPARE(book.fittingFileName(path("Ausgabe.xlsx")), saved);
@@ -344,7 +367,8 @@ void TestWorkbook::templateFidelity()
             row21 = r.toObject().value("attrs").toObject();
     }
     QCOMPARE(row40.value("ht").toString(), QString("30"));
-    QCOMPARE(row40.value("{http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac}dyDescent").toString(), QString("0.3"));
+    QCOMPARE(row40.value("{http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac}dyDescent").toString(),
+             QString("0.3"));
     QVERIFY(!row40.contains("spans"));
     QCOMPARE(keys(row21), QStringList({"customFormat", "customHeight", "ht", "r", "s"}));
 }
@@ -410,7 +434,7 @@ void TestWorkbook::refusedTemplates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // "@xlsx" for a real workbook
-    QTest::addColumn<QString>("reason");    // a word the message must contain
+    QTest::addColumn<QString>("reason");     // a word the message must contain
 
     const QByteArray ole = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0');
     QTest::newRow("legacy xls") << "alt.xls" << ole << ".xls";
@@ -450,20 +474,34 @@ void TestWorkbook::fittingFileName_data()
     QTest::addColumn<bool>("macros");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("fitting");
-    QTest::newRow("xlsx stays") << false << "/d/a.xlsx" << "/d/a.xlsx";
-    QTest::newRow("xlsm stays") << false << "/d/a.xlsm" << "/d/a.xlsm";
-    QTest::newRow("upper case stays") << false << "/d/A.XLSX" << "/d/A.XLSX";
-    QTest::newRow("legacy becomes xlsx") << false << "/d/a.xls" << "/d/a.xlsx";
-    QTest::newRow("legacy upper case") << false << "/d/A.XLS" << "/d/A.XLSX";
-    QTest::newRow("macro sheet becomes xlsm") << false << "/d/a.XLM" << "/d/a.XLSM";
-    QTest::newRow("template type") << false << "/d/a.xltm" << "/d/a.xlsm";
-    QTest::newRow("no extension") << false << "/d/ProbeDaten_20151231133742" << "/d/ProbeDaten_20151231133742.xlsx";
-    QTest::newRow("trailing dot") << false << "/d/a." << "/d/a.xlsx";
-    QTest::newRow("foreign extension kept") << false << "/d/a.txt" << "/d/a.txt.xlsx";
-    QTest::newRow("dot in folder") << false << "/d.v2/a" << "/d.v2/a.xlsx";
-    QTest::newRow("macros need xlsm") << true << "/d/a.xlsx" << "/d/a.xlsm";
-    QTest::newRow("macros legacy") << true << "/d/a.xls" << "/d/a.xlsm";
-    QTest::newRow("macros keep xlsm") << true << "/d/a.xlsm" << "/d/a.xlsm";
+    QTest::newRow("xlsx stays") << false << "/d/a.xlsx"
+                                << "/d/a.xlsx";
+    QTest::newRow("xlsm stays") << false << "/d/a.xlsm"
+                                << "/d/a.xlsm";
+    QTest::newRow("upper case stays") << false << "/d/A.XLSX"
+                                      << "/d/A.XLSX";
+    QTest::newRow("legacy becomes xlsx") << false << "/d/a.xls"
+                                         << "/d/a.xlsx";
+    QTest::newRow("legacy upper case") << false << "/d/A.XLS"
+                                       << "/d/A.XLSX";
+    QTest::newRow("macro sheet becomes xlsm") << false << "/d/a.XLM"
+                                              << "/d/a.XLSM";
+    QTest::newRow("template type") << false << "/d/a.xltm"
+                                   << "/d/a.xlsm";
+    QTest::newRow("no extension") << false << "/d/ProbeDaten_20151231133742"
+                                  << "/d/ProbeDaten_20151231133742.xlsx";
+    QTest::newRow("trailing dot") << false << "/d/a."
+                                  << "/d/a.xlsx";
+    QTest::newRow("foreign extension kept") << false << "/d/a.txt"
+                                            << "/d/a.txt.xlsx";
+    QTest::newRow("dot in folder") << false << "/d.v2/a"
+                                   << "/d.v2/a.xlsx";
+    QTest::newRow("macros need xlsm") << true << "/d/a.xlsx"
+                                      << "/d/a.xlsm";
+    QTest::newRow("macros legacy") << true << "/d/a.xls"
+                                   << "/d/a.xlsm";
+    QTest::newRow("macros keep xlsm") << true << "/d/a.xlsm"
+                                      << "/d/a.xlsm";
 }
 
 void TestWorkbook::fittingFileName()
@@ -531,7 +569,8 @@ void TestWorkbook::saveReplacesExistingFileWhole()
     QVERIFY(book.saveAs(target));
     const QJsonObject second = dump(target);
     QCOMPARE(cell(second, "A51").value("v").toString(), QString("51"));
-    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"bestand.xlsx"});
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"bestand.xlsx"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkbook)

@@ -29,8 +29,8 @@ QStringList differences(const Grid &before, const Grid &after)
     QStringList out;
     const int rows = int(std::max(before.size(), after.size()));
     for (int r = 1; r <= rows; ++r) {
-        const int cols = int(std::max(r <= before.size() ? before[r - 1].size() : 0,
-                                      r <= after.size() ? after[r - 1].size() : 0));
+        const int cols =
+            int(std::max(r <= before.size() ? before[r - 1].size() : 0, r <= after.size() ? after[r - 1].size() : 0));
         for (int c = 1; c <= cols; ++c) {
             const QString a = at(before, r, c), b = at(after, r, c);
             if (a != b)
@@ -133,17 +133,18 @@ void TestWorkbookOffice::templateInOffice()
     // The first sheet differs from the template exactly in the written cells and the formulas
     // that use them; the program recalculates them when it loads the file.
     const QList<Written> expected = {
-        {"A20", "Nr."}, {"A45", "  Rand  "}, {"A46", "@SUMME(A1)"},
-        {"A50", "-7"}, {"A51", "1000000"}, {"AK30", "6.25"}, {"B21", "1"}, {"B22", "2"},
-        {"B23", "3.25"}, {"B5", "12.5"}, {"B50", "0.0001"}, {"C3", "=1+1"}, {"C50", "+49"},
-        {"C51", "-"}, {"D21", "Öl & <Wasser> \"x\""}, {"E21", "2"}, {"E22", "4"}, {"E23", "6.5"},
+        {"A20", "Nr."},    {"A45", "  Rand  "}, {"A46", "@SUMME(A1)"}, {"A50", "-7"},   {"A51", "1000000"},
+        {"AK30", "6.25"},  {"B21", "1"},        {"B22", "2"},          {"B23", "3.25"}, {"B5", "12.5"},
+        {"B50", "0.0001"}, {"C3", "=1+1"},      {"C50", "+49"},        {"C51", "-"},    {"D21", "Öl & <Wasser> \"x\""},
+        {"E21", "2"},      {"E22", "4"},        {"E23", "6.5"},
     };
     QStringList expectedDiff;
     for (const Written &w : expected)
         expectedDiff << QStringLiteral("%1: '%2' -> '%3'").arg(w.ref, at(before["Daten"], w.ref), w.shown);
     expectedDiff.sort();
     const QStringList diff = differences(before["Daten"], after["Daten"]);
-    QVERIFY2(diff == expectedDiff, qPrintable("found:\n" + diff.join('\n') + "\nexpected:\n" + expectedDiff.join('\n')));
+    QVERIFY2(diff == expectedDiff,
+             qPrintable("found:\n" + diff.join('\n') + "\nexpected:\n" + expectedDiff.join('\n')));
 
     // The other sheet is the template's, byte for byte. Its formula over the first sheet keeps
     // its stored result here: this program recalculates a loaded workbook only where results are

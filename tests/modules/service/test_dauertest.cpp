@@ -148,7 +148,8 @@ struct Fixture
     {
         QStringList out;
         const QStringList all = logLines();
-        const int header = all.indexOf(QStringLiteral("Zyklus1; Status1; Ziel1; Servo1; Flow1; Zyklus2; Status2; Ziel2; Servo2; Flow2; Pumpe; Druck Puffer"));
+        const int header = all.indexOf(QStringLiteral(
+            "Zyklus1; Status1; Ziel1; Servo1; Flow1; Zyklus2; Status2; Ziel2; Servo2; Flow2; Pumpe; Druck Puffer"));
         for (int i = header + 1; header >= 0 && i < all.size(); ++i)
             if (all.at(i).count(QLatin1Char(';')) == 11)
                 out << all.at(i);
@@ -161,7 +162,11 @@ struct Fixture
 // What a data line holds for a channel: moves, status, target, drive state, flow.
 QString Channel(int moves, int status, int target, int drive, double flow)
 {
-    return QStringLiteral("%1;%2;%3;%4;%5").arg(moves).arg(status).arg(target).arg(drive)
+    return QStringLiteral("%1;%2;%3;%4;%5")
+        .arg(moves)
+        .arg(status)
+        .arg(target)
+        .arg(drive)
         .arg(QString::asprintf("%5.2f", flow).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
@@ -236,7 +241,10 @@ void TestDauertest::runs()
     QCOMPARE(f.logLines().last(), QStringLiteral("Testende erreicht"));
     QCOMPARE(f.logLines().first(), QStringLiteral("Start Test - Anzahl Sollzyklen: %1").arg(cycles));
     QVERIFY(f.logLines().contains(QStringLiteral("Stellwerte: Servo1 zu=%1, auf=%2, Servo2 zu=%3, auf=%4")
-                                      .arg(Closed[0]).arg(Open[0]).arg(Closed[1]).arg(Open[1])));
+                                      .arg(Closed[0])
+                                      .arg(Open[0])
+                                      .arg(Closed[1])
+                                      .arg(Open[1])));
     QVERIFY(f.logLines().contains(QStringLiteral("Flow Zu < 0,20, Flow Auf > 0,50")));
 
     // Each check counts one move per channel; the targets follow the mode. The count is only
@@ -248,7 +256,7 @@ void TestDauertest::runs()
         const int t1 = async ? (i % 2 == 0 ? 0 : 1) : (i % 2);
         const int t2 = async ? 1 - t1 : t1;
         const QString expected = Channel(i + 1, 0, t1, t1, t1 ? 1.5 : 0.0) + QLatin1Char(';')
-            + Channel(i + 1, 0, t2, t2, t2 ? 1.5 : 0.0) + QStringLiteral(";200;500");
+                                 + Channel(i + 1, 0, t2, t2, t2 ? 1.5 : 0.0) + QStringLiteral(";200;500");
         QCOMPARE(data.at(i), expected);
     }
     // Moves beyond the initial closing only when there were cycles.
@@ -366,19 +374,38 @@ void TestDauertest::validation_data()
     QTest::addColumn<QString>("message"); // empty: accepted
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("pump 531") << "eSollwertPumpe" << "ControlTest/PumpSetValue" << "531"
+    QTest::newRow("pump 531") << "eSollwertPumpe"
+                              << "ControlTest/PumpSetValue"
+                              << "531"
                               << "Wert muss kleiner oder gleich 530 sein" << 0.0 << QString();
-    QTest::newRow("pump 530") << "eSollwertPumpe" << "ControlTest/PumpSetValue" << "530" << QString() << 530.0 << "530";
-    QTest::newRow("cycles -1") << "eSollWertZyklen" << "ControlTest/Cycles" << "-1"
+    QTest::newRow("pump 530") << "eSollwertPumpe"
+                              << "ControlTest/PumpSetValue"
+                              << "530" << QString() << 530.0 << "530";
+    QTest::newRow("cycles -1") << "eSollWertZyklen"
+                               << "ControlTest/Cycles"
+                               << "-1"
                                << "Wert muss größer oder gleich 0 sein" << 0.0 << QString();
-    QTest::newRow("cycles 999991") << "eSollWertZyklen" << "ControlTest/Cycles" << "999991"
+    QTest::newRow("cycles 999991") << "eSollWertZyklen"
+                                   << "ControlTest/Cycles"
+                                   << "999991"
                                    << "Wert muss kleiner oder gleich 999990 sein" << 0.0 << QString();
-    QTest::newRow("wait text") << "eWarten" << "ControlTest/WaitTime" << "abc" << "Keine gültige Zahl" << 0.0 << QString();
-    QTest::newRow("flow 0,5") << "eflowZu" << "ControlTest/FlowLimitClose" << "0,5" << QString() << 0.5 << "0,50";
-    QTest::newRow("flow 1.25") << "eFlowAuf" << "ControlTest/FlowLimitOpen" << "1.25" << QString() << 1.25 << "1,25";
-    QTest::newRow("flow 2,5") << "eFlowAuf" << "ControlTest/FlowLimitOpen" << "2,5"
+    QTest::newRow("wait text") << "eWarten"
+                               << "ControlTest/WaitTime"
+                               << "abc"
+                               << "Keine gültige Zahl" << 0.0 << QString();
+    QTest::newRow("flow 0,5") << "eflowZu"
+                              << "ControlTest/FlowLimitClose"
+                              << "0,5" << QString() << 0.5 << "0,50";
+    QTest::newRow("flow 1.25") << "eFlowAuf"
+                               << "ControlTest/FlowLimitOpen"
+                               << "1.25" << QString() << 1.25 << "1,25";
+    QTest::newRow("flow 2,5") << "eFlowAuf"
+                              << "ControlTest/FlowLimitOpen"
+                              << "2,5"
                               << "Wert muss kleiner oder gleich 2,00 sein" << 0.0 << QString();
-    QTest::newRow("buffer 1000") << "ePufferMin" << "ControlTest/BufferLimit" << "1000" << QString() << 1000.0 << "1000,00";
+    QTest::newRow("buffer 1000") << "ePufferMin"
+                                 << "ControlTest/BufferLimit"
+                                 << "1000" << QString() << 1000.0 << "1000,00";
 }
 
 void TestDauertest::validation()
@@ -390,7 +417,8 @@ void TestDauertest::validation()
     QFETCH(double, stored);
     QFETCH(QString, shown);
     Fixture f(4, false);
-    const bool real = edit == QLatin1String("eflowZu") || edit == QLatin1String("eFlowAuf") || edit == QLatin1String("ePufferMin");
+    const bool real =
+        edit == QLatin1String("eflowZu") || edit == QLatin1String("eFlowAuf") || edit == QLatin1String("ePufferMin");
     auto value = [&] { return real ? f.shell.settings.GetFloat(path) : double(f.shell.settings.GetInt(path)); };
     const double before = value();
     auto *e = f.window->findChild<QLineEdit *>(edit);
@@ -484,8 +512,8 @@ void TestDauertest::startNeedsKnownPositions()
         if (c.startsWith(QLatin1String("SMS")) || c.startsWith(QLatin1String("SMW")))
             moves << c;
     if (starts) {
-        QCOMPARE(moves.mid(0, 3), (QStringList{QStringLiteral("SMS;0;%1").arg(Closed[0]), QStringLiteral("SMS;1;%1").arg(Closed[1]),
-                                               QStringLiteral("SMW;200")}));
+        QCOMPARE(moves.mid(0, 3), (QStringList{QStringLiteral("SMS;0;%1").arg(Closed[0]),
+                                               QStringLiteral("SMS;1;%1").arg(Closed[1]), QStringLiteral("SMW;200")}));
         QVERIFY(f.window->Machine().Step > 0);
     } else {
         // nothing moves: no valve to raw position 0, no pump

@@ -78,7 +78,9 @@ void TestDauertestSim::run()
             ++data;
     QCOMPARE(data, 2);
     // The pump is off again in the device.
-    QVERIFY(QTest::qWaitFor([&] { return shell.sim.device().receivedLog().join(QLatin1Char('\n')).contains(QStringLiteral("SMW;0")); }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return shell.sim.device().receivedLog().join(QLatin1Char('\n')).contains(QStringLiteral("SMW;0")); },
+        5000));
 }
 
 // Settings changed while a test runs are used from then on: the pump gets the new set value
@@ -128,7 +130,8 @@ void TestDauertestSim::valuesChangedDuringARun()
     QVERIFY(runUntil([&] { return w.Machine().Step == 0; }));
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("panTestStatus"))->text(), QStringLiteral("Testende erreicht"));
     QCOMPARE(w.Machine().Channel[1].Moves, 4); // checked after each close-and-open pair
-    QVERIFY(QTest::qWaitFor([&] { return shell.sim.device().receivedLog().contains(QStringLiteral("SMW;250")); }, 5000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return shell.sim.device().receivedLog().contains(QStringLiteral("SMW;250")); }, 5000));
 
     QFile log(w.LogFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -1,9 +1,9 @@
 // The firmware upgrade without a window: the operation alone against the simulated pump's loader
 // over a pseudo-terminal, through the real serial port and order worker. Its owner here is the
 // test: it forwards the answers of the upgrade's orders and a 50 ms tick, as the window does.
+#include "families/loader.h"
 #include "firmwareupgrade.h"
 #include "simlinkrig.h"
-#include "families/loader.h"
 #include "test_intelhex_writer.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,10 @@
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("TfUpdate", text); }
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("TfUpdate", text);
+}
 
 } // namespace
 
@@ -140,8 +143,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("no greeting") << QStringLiteral("silentGreeting") << int(TOperation::State::Failed)
                                      << Tr("Zeitüberschreitung beim Empfang - Abbruch");
-        QTest::newRow("silent from block 3") << QStringLiteral("silent3") << int(TOperation::State::Failed)
-                                             << Tr("Schließe COM-Port");
+        QTest::newRow("silent from block 3")
+            << QStringLiteral("silent3") << int(TOperation::State::Failed) << Tr("Schließe COM-Port");
         QTest::newRow("block refused") << QStringLiteral("nak5") << int(TOperation::State::Failed)
                                        << Tr("Unbekannter Fehler aufgetreten");
         QTest::newRow("pump refuses the loader") << QStringLiteral("tar1") << int(TOperation::State::Failed)

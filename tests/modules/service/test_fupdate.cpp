@@ -1,11 +1,11 @@
 // The firmware upgrade window against the recording shell: the checks before the link is
 // touched, the announcement with SAR, the answers to it and the clean-up when the loader cannot
 // be reached. The loader dialogue itself is tested against the simulator (test_fupdate_sim).
-#include "update.h"
 #include "link/rs232.h"
 #include "recordingshell.h"
 #include "shell/language.h"
 #include "test_fupdate_support.h"
+#include "update.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,9 +99,9 @@ private slots:
 
         const QByteArray good = HexWriter::DataRecords(0, HexWriter::Pattern(1024, 3));
         const QByteArray end = HexWriter::EndRecord() + "\n";
-        QTest::newRow("record type 04")
-            << fileWith(good + HexWriter::Record(0x04, 0, QByteArray("\x00\x01", 2)) + "\n" + end, "t04.hex")
-            << QStringList{Tr(Checking), Tr(RecType), Tr(Faulty)};
+        QTest::newRow("record type 04") << fileWith(
+            good + HexWriter::Record(0x04, 0, QByteArray("\x00\x01", 2)) + "\n" + end, "t04.hex")
+                                        << QStringList{Tr(Checking), Tr(RecType), Tr(Faulty)};
         QByteArray badSum = HexWriter::Record(0, 0x800, QByteArray(16, 'x'));
         badSum.chop(1);
         badSum += badSum.endsWith('0') ? "1" : "0";
@@ -111,18 +111,21 @@ private slots:
         shortRec.remove(12, 2); // one data byte less than the count says
         QTest::newRow("wrong length") << fileWith(good + shortRec + "\n" + end, "len.hex")
                                       << QStringList{Tr(Checking), Tr(Faulty)};
-        QTest::newRow("empty line in the middle") << fileWith(good + "\n" + good + end, "empty.hex")
-                                                  << QStringList{Tr(Checking), Tr(Faulty)};
+        QTest::newRow("empty line in the middle")
+            << fileWith(good + "\n" + good + end, "empty.hex") << QStringList{Tr(Checking), Tr(Faulty)};
         QTest::newRow("invalid characters") << fileWith(good + ":10080000ZZ\n" + end, "chars.hex")
                                             << QStringList{Tr(Checking), Tr(BadChars), Tr(Faulty)};
         QTest::newRow("data beyond the image")
-            << fileWith(good + HexWriter::SegmentRecord(0x2000) + "\n" + HexWriter::Record(0, 0, QByteArray(4, 'x')) + "\n" + end,
+            << fileWith(good + HexWriter::SegmentRecord(0x2000) + "\n" + HexWriter::Record(0, 0, QByteArray(4, 'x'))
+                            + "\n" + end,
                         "beyond.hex")
             << QStringList{Tr(Checking),
-                           Tr("HEX-INTEL Datei enthält Daten außerhalb des Firmwarespeichers (Adresse %1)").arg(QStringLiteral("20000")),
+                           Tr("HEX-INTEL Datei enthält Daten außerhalb des Firmwarespeichers (Adresse %1)")
+                               .arg(QStringLiteral("20000")),
                            Tr(Faulty)};
-        QTest::newRow("nothing beyond block 0") << fileWith(HexWriter::File(0, QByteArray(200, 'a')), "small.hex")
-                                                << QStringList{Tr(Checking), Tr("Firmwaredatei enthält zu wenige Daten"), Tr(Faulty)};
+        QTest::newRow("nothing beyond block 0")
+            << fileWith(HexWriter::File(0, QByteArray(200, 'a')), "small.hex")
+            << QStringList{Tr(Checking), Tr("Firmwaredatei enthält zu wenige Daten"), Tr(Faulty)};
     }
 
     // Faults found before the link is touched return to idle: nothing is sent, the link stays

@@ -4,13 +4,13 @@
 // Every run must end with the loader holding exactly the file's image, or, on a fault, with
 // the program back in line mode with the link re-established; polls that are still queued or
 // in flight when the pump drops into its loader must not cost the port.
-#include "update.h"
-#include "servicewindows.h"
+#include "families/loader.h"
 #include "link/rs232.h"
+#include "servicewindows.h"
 #include "shell/windows/mainwindow.h"
 #include "simserver.h"
-#include "families/loader.h"
 #include "test_fupdate_support.h"
+#include "update.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -531,7 +530,8 @@ private slots:
         // 04 52 is on its way to the pump when the window reports the end
         QTRY_COMPARE_WITH_TIMEOUT(seen().finishCount, 1, 2000);
         QCOMPARE(s.sessions, 1);
-        // Nothing of the queue reached the pump after SAR. The line end after SAR reaches the loader (the pump acts on CR); no command may follow.
+        // Nothing of the queue reached the pump after SAR. The line end after SAR reaches the loader (the pump acts on
+        // CR); no command may follow.
         QVERIFY2(s.stray.isEmpty() || s.stray == "\n", s.stray.toHex().constData());
         verifyCleanEnd();
         QTRY_VERIFY_WITH_TIMEOUT(FMain->DeviceInfo().DeviceOnline, 10000);

@@ -2,9 +2,9 @@
 // controls, and firmware files on disk.
 #pragma once
 
-#include "update.h"
 #include "shell/colors.h"
 #include "test_intelhex_writer.h"
+#include "update.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,9 +22,18 @@ struct UpdateLine
 
 namespace UpdateTest {
 
-inline QTextEdit *Memo(TfUpdate &w) { return w.findChild<QTextEdit *>(QStringLiteral("mem1")); }
-inline QProgressBar *Progress(TfUpdate &w) { return w.findChild<QProgressBar *>(QStringLiteral("pb1")); }
-inline QPushButton *Button(TfUpdate &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
+inline QTextEdit *Memo(TfUpdate &w)
+{
+    return w.findChild<QTextEdit *>(QStringLiteral("mem1"));
+}
+inline QProgressBar *Progress(TfUpdate &w)
+{
+    return w.findChild<QProgressBar *>(QStringLiteral("pb1"));
+}
+inline QPushButton *Button(TfUpdate &w, const char *name)
+{
+    return w.findChild<QPushButton *>(QLatin1String(name));
+}
 
 // The lines of the message list with the colour they are written in.
 inline QList<UpdateLine> Lines(TfUpdate &w)
@@ -69,7 +78,10 @@ inline bool HasLineStartingWith(TfUpdate &w, const QString &prefix)
     return false;
 }
 
-inline QString Tr(const char *text) { return QCoreApplication::translate("TfUpdate", text); }
+inline QString Tr(const char *text)
+{
+    return QCoreApplication::translate("TfUpdate", text);
+}
 
 inline bool WriteFile(const QString &path, const QByteArray &content)
 {

@@ -89,17 +89,20 @@ private slots:
         QTest::newRow("type 05") << good + HexWriter::Record(0x05, 0, QByteArray(4, '\0')) + "\n" + end
                                  << Error::UnsupportedRecord << 33;
         QTest::newRow("segment record with 4 bytes")
-            << good + HexWriter::Record(0x02, 0, QByteArray("\x10\x00\x00\x00", 4)) + "\n" + end << Error::BadLine << 33;
+            << good + HexWriter::Record(0x02, 0, QByteArray("\x10\x00\x00\x00", 4)) + "\n" + end << Error::BadLine
+            << 33;
 
         // Data that does not fit into the 128 KiB image.
-        QTest::newRow("segment 2000 (at 128 KiB)")
-            << good + HexWriter::SegmentRecord(0x2000) + "\n" + HexWriter::Record(0, 0, QByteArray(16, 'x')) + "\n" + end
-            << Error::OutsideImage << 34;
+        QTest::newRow("segment 2000 (at 128 KiB)") << good + HexWriter::SegmentRecord(0x2000) + "\n"
+                                                          + HexWriter::Record(0, 0, QByteArray(16, 'x')) + "\n" + end
+                                                   << Error::OutsideImage << 34;
         QTest::newRow("record across the image end")
-            << good + HexWriter::SegmentRecord(0x1000) + "\n" + HexWriter::Record(0, 0xFFF8, QByteArray(16, 'x')) + "\n" + end
+            << good + HexWriter::SegmentRecord(0x1000) + "\n" + HexWriter::Record(0, 0xFFF8, QByteArray(16, 'x')) + "\n"
+                   + end
             << Error::OutsideImage << 34;
         QTest::newRow("segment FFFF, offset FFFF")
-            << good + HexWriter::SegmentRecord(0xFFFF) + "\n" + HexWriter::Record(0, 0xFFFF, QByteArray(1, 'x')) + "\n" + end
+            << good + HexWriter::SegmentRecord(0xFFFF) + "\n" + HexWriter::Record(0, 0xFFFF, QByteArray(1, 'x')) + "\n"
+                   + end
             << Error::OutsideImage << 34;
 
         // Nothing beyond block 0 for the loader to take.
@@ -131,9 +134,8 @@ private slots:
         QTest::newRow("data up to 3FFF") << HexWriter::File(0, d16k) << ImageWith({{0, d16k}}) << 16384 << 63;
 
         const QByteArray tail = HexWriter::Pattern(16, 2);
-        QTest::newRow("16 bytes at 4000")
-            << HexWriter::DataRecords(0, d16k) + HexWriter::File(0x4000, tail)
-            << ImageWith({{0, d16k}, {0x4000, tail}}) << 16400 << 64;
+        QTest::newRow("16 bytes at 4000") << HexWriter::DataRecords(0, d16k) + HexWriter::File(0x4000, tail)
+                                          << ImageWith({{0, d16k}, {0x4000, tail}}) << 16400 << 64;
 
         const QByteArray full = HexWriter::Pattern(TIntelHexImage::ImageSize, 3);
         QTest::newRow("whole image, 32-byte records, segment records")
@@ -143,8 +145,8 @@ private slots:
         const QByteArray high = HexWriter::Pattern(32, 5);
         QTest::newRow("segment base 1000")
             << HexWriter::DataRecords(0, low) + HexWriter::SegmentRecord(0x1000) + "\n"
-                   + HexWriter::Record(0, 0x0010, high.left(16)) + "\n"
-                   + HexWriter::Record(0, 0x0020, high.mid(16)) + "\n" + HexWriter::EndRecord() + "\n"
+                   + HexWriter::Record(0, 0x0010, high.left(16)) + "\n" + HexWriter::Record(0, 0x0020, high.mid(16))
+                   + "\n" + HexWriter::EndRecord() + "\n"
             << ImageWith({{0, low}, {0x10010, high}}) << 0x10030 << 256;
 
         QTest::newRow("segment base 0123 (not a 64 KiB multiple)")
@@ -163,8 +165,7 @@ private slots:
             << HexWriter::File(0, low) + "this is not hex\n" + HexWriter::Record(0, 0x8000, tail) + "\n"
             << ImageWith({{0, low}}) << 300 << 1;
 
-        QTest::newRow("no end record")
-            << HexWriter::DataRecords(0, low) << ImageWith({{0, low}}) << 300 << 1;
+        QTest::newRow("no end record") << HexWriter::DataRecords(0, low) << ImageWith({{0, low}}) << 300 << 1;
 
         QTest::newRow("no line end after the last record")
             << HexWriter::DataRecords(0, low) + HexWriter::EndRecord() << ImageWith({{0, low}}) << 300 << 1;

@@ -24,7 +24,10 @@ inline QByteArray Record(int type, int address, const QByteArray &data)
     return ":" + raw.toHex().toUpper();
 }
 
-inline QByteArray EndRecord() { return Record(0x01, 0, QByteArray()); }
+inline QByteArray EndRecord()
+{
+    return Record(0x01, 0, QByteArray());
+}
 
 inline QByteArray SegmentRecord(int segment)
 {
@@ -36,8 +39,7 @@ inline QByteArray SegmentRecord(int segment)
 
 // Records for data placed at start, recordSize bytes each; a segment record (base = 64 KiB
 // multiple) precedes the first record of every 64 KiB window above the first.
-inline QByteArray DataRecords(int start, const QByteArray &data, int recordSize = 16,
-                              const char *lineEnd = "\n")
+inline QByteArray DataRecords(int start, const QByteArray &data, int recordSize = 16, const char *lineEnd = "\n")
 {
     QByteArray out;
     int segmentBase = 0;

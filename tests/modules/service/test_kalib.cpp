@@ -1,8 +1,8 @@
 // The adjustment window with a recording shell: point checks, the fit into the coefficient
 // fields, the transfer with its safety question, the other writes, the answers and the log.
+#include "adjustlog.h"
 #include "kalib.h"
 #include "kalibcheck.h"
-#include "adjustlog.h"
 #include "recordingshell.h"
 
 #include "shell/colors.h"
@@ -126,9 +126,9 @@ void TestKalib::pointChecks_data()
     QTest::newRow("flow 0 at point 2") << QStringList{"0,00", "0", "0,7", "1,1", "1,5"}
                                        << QStringList{"200", "300", "400", "500", "600"}
                                        << "Volumenstom bei Justagepunkt 2 ist nicht aufsteigend";
-    QTest::newRow("flows before sensors") << QStringList{"0,00", "0,5", "0,4", "1,1", "1,5"}
-                                          << QStringList{"149", "100", "400", "500", "600"}
-                                          << "Volumenstom bei Justagepunkt 3 ist nicht aufsteigend";
+    QTest::newRow("flows before sensors")
+        << QStringList{"0,00", "0,5", "0,4", "1,1", "1,5"} << QStringList{"149", "100", "400", "500", "600"}
+        << "Volumenstom bei Justagepunkt 3 ist nicht aufsteigend";
     QTest::newRow("flow not a number") << QStringList{"0,00", "0,5", "0,6", "", "1,5"}
                                        << QStringList{"200", "300", "400", "500", "600"}
                                        << "Volumenstom bei Justagepunkt 4 ist ungültig";
@@ -157,7 +157,8 @@ void TestKalib::pointChecks()
         double a[5];
         for (int p = 0; p < 5; ++p) {
             const QString text = rig.edit(QStringLiteral("eJust%1%2").arg(c).arg(p))->text();
-            QVERIFY2(text.contains(QLatin1Char(',')) && text.section(QLatin1Char(','), 1).size() == 7, qPrintable(text));
+            QVERIFY2(text.contains(QLatin1Char(',')) && text.section(QLatin1Char(','), 1).size() == 7,
+                     qPrintable(text));
             bool ok = false;
             a[4 - p] = de.toDouble(text, &ok);
             QVERIFY(ok);
@@ -178,9 +179,12 @@ void TestKalib::transferSendsSevenDecimals_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sent");
     QTest::addColumn<int>("tag");
-    QTest::newRow("channel 1 point 1") << 0 << 0 << "1,23456789" << "SCF;0;0;1.2345679" << 0;
-    QTest::newRow("channel 2 point 5") << 1 << 4 << "1,23456789" << "SCF;1;4;1.2345679" << 14;
-    QTest::newRow("negative") << 1 << 2 << "-0,5" << "SCF;1;2;-0.5000000" << 12;
+    QTest::newRow("channel 1 point 1") << 0 << 0 << "1,23456789"
+                                       << "SCF;0;0;1.2345679" << 0;
+    QTest::newRow("channel 2 point 5") << 1 << 4 << "1,23456789"
+                                       << "SCF;1;4;1.2345679" << 14;
+    QTest::newRow("negative") << 1 << 2 << "-0,5"
+                              << "SCF;1;2;-0.5000000" << 12;
 }
 
 void TestKalib::transferSendsSevenDecimals()
@@ -215,15 +219,18 @@ void TestKalib::safetyQuestion_data()
     QTest::addColumn<QString>("message"); // empty: sent
 
     QTest::newRow("right serial") << true << false << false << "SX-1234" << QString();
-    QTest::newRow("wrong case") << true << false << false << "sx-1234" << "Eingabe der Serien-Nr. nicht korrekt?";
-    QTest::newRow("blank around") << true << false << false << " SX-1234" << "Eingabe der Serien-Nr. nicht korrekt?";
+    QTest::newRow("wrong case") << true << false << false << "sx-1234"
+                                << "Eingabe der Serien-Nr. nicht korrekt?";
+    QTest::newRow("blank around") << true << false << false << " SX-1234"
+                                  << "Eingabe der Serien-Nr. nicht korrekt?";
     QTest::newRow("cancel") << true << false << true << "SX-1234"
                             << "Ohne Eingabe der Serien-Nr. wird die Justage nicht durchgeführt!";
     QTest::newRow("service: any text") << true << true << false << "whatever" << QString();
     QTest::newRow("service: empty") << true << true << false << "" << QString();
     QTest::newRow("service: cancel") << true << true << true << ""
                                      << "Ohne Eingabe der Serien-Nr. wird die Justage nicht durchgeführt!";
-    QTest::newRow("offline") << false << true << false << "" << "Justieren ist nur online möglich!";
+    QTest::newRow("offline") << false << true << false << ""
+                             << "Justieren ist nur online möglich!";
 }
 
 void TestKalib::safetyQuestion()
@@ -279,27 +286,29 @@ void TestKalib::otherWrites_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("painted"); // fields sky blue when sent, red when refused
 
-    QTest::newRow("battery 12,0 V") << QStringList{"eAkku=12,0"} << "btnSetAkku" << "SCB;655" << 6 << QString()
-                                    << QStringList{"eAkku"};
+    QTest::newRow("battery 12,0 V") << QStringList{"eAkku=12,0"} << "btnSetAkku"
+                                    << "SCB;655" << 6 << QString() << QStringList{"eAkku"};
     QTest::newRow("battery empty") << QStringList{"eAkku="} << "btnSetAkku" << QString() << 0
                                    << "Spannungswert ist ungültig" << QStringList{"eAkku"};
-    QTest::newRow("barometer halves to even") << QStringList{"eBaroIst=1013,25"} << "btnSetBaro" << "SCA;10132" << 6
-                                              << QString() << QStringList{"eBaroIst"};
-    QTest::newRow("barometer odd half") << QStringList{"eBaroIst=1013,35"} << "btnSetBaro" << "SCA;10134" << 6
-                                        << QString() << QStringList{"eBaroIst"};
+    QTest::newRow("barometer halves to even") << QStringList{"eBaroIst=1013,25"} << "btnSetBaro"
+                                              << "SCA;10132" << 6 << QString() << QStringList{"eBaroIst"};
+    QTest::newRow("barometer odd half") << QStringList{"eBaroIst=1013,35"} << "btnSetBaro"
+                                        << "SCA;10134" << 6 << QString() << QStringList{"eBaroIst"};
     QTest::newRow("barometer bad") << QStringList{"eBaroIst=-"} << "btnSetBaro" << QString() << 0
                                    << "Luftdruckwert ist ungültig" << QStringList{"eBaroIst"};
     QTest::newRow("last calibration") << QStringList{"eLastWartungStunden=1200", "eLastWartungDatum=03/26"}
-                                      << "btnSetLastWartung" << "SCL;03/26;1200" << 6 << QString()
+                                      << "btnSetLastWartung"
+                                      << "SCL;03/26;1200" << 6 << QString()
                                       << QStringList{"eLastWartungStunden", "eLastWartungDatum"};
-    QTest::newRow("last calibration no hours") << QStringList{"eLastWartungStunden=", "eLastWartungDatum="}
-                                               << "btnSetLastWartung" << QString() << 0
-                                               << "Service-Stundenangabe ist ungültig" << QStringList{"eLastWartungStunden"};
-    QTest::newRow("next calibration no date") << QStringList{"eNextWartungStunden=5", "enextWartungDatum="}
-                                              << "btnSetNextWartung" << QString() << 0 << "Service-Datum ist ungültig"
-                                              << QStringList{"enextWartungDatum"};
+    QTest::newRow("last calibration no hours")
+        << QStringList{"eLastWartungStunden=", "eLastWartungDatum="} << "btnSetLastWartung" << QString() << 0
+        << "Service-Stundenangabe ist ungültig" << QStringList{"eLastWartungStunden"};
+    QTest::newRow("next calibration no date")
+        << QStringList{"eNextWartungStunden=5", "enextWartungDatum="} << "btnSetNextWartung" << QString() << 0
+        << "Service-Datum ist ungültig" << QStringList{"enextWartungDatum"};
     QTest::newRow("next calibration") << QStringList{"eNextWartungStunden=2000", "enextWartungDatum=12,27"}
-                                      << "btnSetNextWartung" << "SCD;12,27;2000" << 6 << QString()
+                                      << "btnSetNextWartung"
+                                      << "SCD;12,27;2000" << 6 << QString()
                                       << QStringList{"eNextWartungStunden", "enextWartungDatum"};
     QTest::newRow("valve travel") << QStringList{"eServoAuf1=812", "eServoZu1=190"} << "btnSaveServo1"
                                   << "SCS;1;190;812" << 1 << QString() << QStringList{"eServoAuf1", "eServoZu1"};
@@ -313,14 +322,15 @@ void TestKalib::otherWrites_data()
                                    << 0 << "Differential-Wert ist ungültig" << QStringList{};
     QTest::newRow("controller Ti") << QStringList{"ePID_KP1=40", "ePID_TD1=1", "ePID_TI1="} << "btnPID1" << QString()
                                    << 0 << "Integral-Faktor ist ungültig" << QStringList{};
-    QTest::newRow("run time") << QStringList{"eRunTimeX=17", "eRunTimeY=4"} << "btnSetRuntimeKonstante" << "SCR;17;4"
-                              << 6 << QString() << QStringList{"eRunTimeX", "eRunTimeY"};
+    QTest::newRow("run time") << QStringList{"eRunTimeX=17", "eRunTimeY=4"} << "btnSetRuntimeKonstante"
+                              << "SCR;17;4" << 6 << QString() << QStringList{"eRunTimeX", "eRunTimeY"};
     QTest::newRow("run time X empty") << QStringList{"eRunTimeX=", "eRunTimeY="} << "btnSetRuntimeKonstante"
                                       << QString() << 0 << "X-Konstante ist leer" << QStringList{"eRunTimeX"};
     QTest::newRow("run time Y empty") << QStringList{"eRunTimeX=1,5", "eRunTimeY="} << "btnSetRuntimeKonstante"
                                       << QString() << 0 << "Y-Konstante ist leer" << QStringList{"eRunTimeY"};
-    QTest::newRow("run time X not numeric") << QStringList{"eRunTimeX=1,5", "eRunTimeY=4"} << "btnSetRuntimeKonstante"
-                                            << QString() << 0 << "X-Konstante ist nicht numerisch" << QStringList{"eRunTimeX"};
+    QTest::newRow("run time X not numeric")
+        << QStringList{"eRunTimeX=1,5", "eRunTimeY=4"} << "btnSetRuntimeKonstante" << QString() << 0
+        << "X-Konstante ist nicht numerisch" << QStringList{"eRunTimeX"};
 
     // hostile but realistic values: each is sent as shown or refused with the field's range
     const QString rawRange = QStringLiteral("Wert muss zwischen 0 und 65535 liegen");
@@ -328,29 +338,28 @@ void TestKalib::otherWrites_data()
                                    << "Akkuspannung (Rohwert): " + rawRange << QStringList{"eAkku"};
     QTest::newRow("battery negative") << QStringList{"eAkku=-1"} << "btnSetAkku" << QString() << 0
                                       << "Akkuspannung (Rohwert): " + rawRange << QStringList{"eAkku"};
-    QTest::newRow("battery at the top") << QStringList{"eAkku=1199,9"} << "btnSetAkku" << "SCB;65531" << 6 << QString()
-                                        << QStringList{"eAkku"};
+    QTest::newRow("battery at the top") << QStringList{"eAkku=1199,9"} << "btnSetAkku"
+                                        << "SCB;65531" << 6 << QString() << QStringList{"eAkku"};
     QTest::newRow("barometer 10^11") << QStringList{"eBaroIst=100000000000"} << "btnSetBaro" << QString() << 0
                                      << "Luftdruck (0,1 mbar): " + rawRange << QStringList{"eBaroIst"};
     QTest::newRow("barometer negative") << QStringList{"eBaroIst=-5"} << "btnSetBaro" << QString() << 0
                                         << "Luftdruck (0,1 mbar): " + rawRange << QStringList{"eBaroIst"};
-    QTest::newRow("calibration date with ;") << QStringList{"eLastWartungStunden=1200", "eLastWartungDatum=03;26"}
-                                             << "btnSetLastWartung" << QString() << 0
-                                             << "Service-Datum: das Trennzeichen \";\" ist nicht erlaubt"
-                                             << QStringList{"eLastWartungDatum"};
-    QTest::newRow("calibration date with %1") << QStringList{"eLastWartungStunden=12", "eLastWartungDatum=%1"}
-                                              << "btnSetLastWartung" << "SCL;%1;12" << 6 << QString()
-                                              << QStringList{"eLastWartungDatum"};
-    QTest::newRow("service hours beyond 32 bits") << QStringList{"eLastWartungStunden=4294967296", "eLastWartungDatum=03,26"}
-                                                  << "btnSetLastWartung" << QString() << 0
-                                                  << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
-                                                  << QStringList{"eLastWartungStunden"};
+    QTest::newRow("calibration date with ;")
+        << QStringList{"eLastWartungStunden=1200", "eLastWartungDatum=03;26"} << "btnSetLastWartung" << QString() << 0
+        << "Service-Datum: das Trennzeichen \";\" ist nicht erlaubt" << QStringList{"eLastWartungDatum"};
+    QTest::newRow("calibration date with %1")
+        << QStringList{"eLastWartungStunden=12", "eLastWartungDatum=%1"} << "btnSetLastWartung"
+        << "SCL;%1;12" << 6 << QString() << QStringList{"eLastWartungDatum"};
+    QTest::newRow("service hours beyond 32 bits")
+        << QStringList{"eLastWartungStunden=4294967296", "eLastWartungDatum=03,26"} << "btnSetLastWartung" << QString()
+        << 0 << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen" << QStringList{"eLastWartungStunden"};
     QTest::newRow("service hours 10^11") << QStringList{"eNextWartungStunden=100000000000", "enextWartungDatum=03,26"}
                                          << "btnSetNextWartung" << QString() << 0
                                          << "Service-Stunden: Wert muss zwischen 0 und 4294967295 liegen"
                                          << QStringList{"eNextWartungStunden"};
-    QTest::newRow("valve position beyond 16 bits") << QStringList{"eServoAuf1=70000", "eServoZu1=190"} << "btnSaveServo1"
-                                                   << QString() << 0 << "Auf: " + rawRange << QStringList{};
+    QTest::newRow("valve position beyond 16 bits")
+        << QStringList{"eServoAuf1=70000", "eServoZu1=190"} << "btnSaveServo1" << QString() << 0 << "Auf: " + rawRange
+        << QStringList{};
     QTest::newRow("valve position negative") << QStringList{"eServoAuf1=800", "eServoZu1=-1"} << "btnSaveServo1"
                                              << QString() << 0 << "Zu: " + rawRange << QStringList{};
     QTest::newRow("controller 2^31") << QStringList{"ePID_KP2=2147483648", "ePID_TD2=3", "ePID_TI2=12"} << "btnPID2"
@@ -359,9 +368,9 @@ void TestKalib::otherWrites_data()
                                      << QString() << 0 << "Differential-Wert: " + rawRange << QStringList{};
     QTest::newRow("run time negative") << QStringList{"eRunTimeX=-5", "eRunTimeY=4"} << "btnSetRuntimeKonstante"
                                        << "SCR;-5;4" << 6 << QString() << QStringList{"eRunTimeX", "eRunTimeY"};
-    QTest::newRow("run time beyond 16 bits") << QStringList{"eRunTimeX=5", "eRunTimeY=-32769"} << "btnSetRuntimeKonstante"
-                                             << QString() << 0 << "Y-Konstante: Wert muss zwischen -32768 und 32767 liegen"
-                                             << QStringList{"eRunTimeY"};
+    QTest::newRow("run time beyond 16 bits")
+        << QStringList{"eRunTimeX=5", "eRunTimeY=-32769"} << "btnSetRuntimeKonstante" << QString() << 0
+        << "Y-Konstante: Wert muss zwischen -32768 und 32767 liegen" << QStringList{"eRunTimeY"};
 }
 
 void TestKalib::otherWrites()
@@ -397,23 +406,27 @@ void TestKalib::answers_data()
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QStringList>("expected"); // name=text after the answer
-    QTest::addColumn<bool>("good");             // money green, else red
+    QTest::addColumn<bool>("good");            // money green, else red
 
-    QTest::newRow("TCB 655 shows 12,0") << 10 << 4 << "TCB;655;12;" << QStringList{"eAkku=12,0", "eAkkuOffset=12"} << true;
-    QTest::newRow("TCB missing offset") << 10 << 6 << "TCB;655;" << QStringList{"eAkku=old", "eAkkuOffset=old"} << false;
+    QTest::newRow("TCB 655 shows 12,0") << 10 << 4 << "TCB;655;12;" << QStringList{"eAkku=12,0", "eAkkuOffset=12"}
+                                        << true;
+    QTest::newRow("TCB missing offset") << 10 << 6 << "TCB;655;" << QStringList{"eAkku=old", "eAkkuOffset=old"}
+                                        << false;
     QTest::newRow("TCA") << 10 << 4 << "TCA;10132;-3;" << QStringList{"eBaroIst=1013,2", "eBaroOffset=-3"} << true;
     QTest::newRow("TCF channel 2 point 3") << 10 << 12 << "TCF;1;2;0.25;" << QStringList{"eJust12=0,25"} << true;
     QTest::newRow("TCF wrong channel") << 10 << 12 << "TCF;0;2;0.25;" << QStringList{"eJust12=old"} << false;
     QTest::newRow("TCF wrong point") << 10 << 3 << "TCF;0;2;0.25;" << QStringList{"eJust03=old"} << false;
     QTest::newRow("TCF failed") << 14 << 0 << "TCF;0;0;0.25;" << QStringList{"eJust00=old"} << false;
-    QTest::newRow("TCC") << 10 << 1 << "TCC;1;40;3;12;" << QStringList{"ePID_KP1=40", "ePID_TD1=3", "ePID_TI1=12"} << true;
-    QTest::newRow("TCC other controller") << 10 << 1 << "TCC;2;40;3;12;"
-                                          << QStringList{"ePID_KP1=old", "ePID_TD1=old", "ePID_TI1=old"} << false;
+    QTest::newRow("TCC") << 10 << 1 << "TCC;1;40;3;12;" << QStringList{"ePID_KP1=40", "ePID_TD1=3", "ePID_TI1=12"}
+                         << true;
+    QTest::newRow("TCC other controller")
+        << 10 << 1 << "TCC;2;40;3;12;" << QStringList{"ePID_KP1=old", "ePID_TD1=old", "ePID_TI1=old"} << false;
     QTest::newRow("TCS") << 10 << 0 << "TCS;0;190;812;" << QStringList{"eServoZu0=190", "eServoAuf0=812"} << true;
     QTest::newRow("TCS short") << 10 << 1 << "TCS;1;190;" << QStringList{"eServoZu1=old", "eServoAuf1=old"} << false;
-    QTest::newRow("TCL") << 10 << 4 << "TCL;03/26;1200;" << QStringList{"eLastWartungDatum=03/26", "eLastWartungStunden=1200"} << true;
-    QTest::newRow("TCD hours not a number") << 10 << 4 << "TCD;03/26;x;"
-                                            << QStringList{"enextWartungDatum=old", "eNextWartungStunden=old"} << false;
+    QTest::newRow("TCL") << 10 << 4 << "TCL;03/26;1200;"
+                         << QStringList{"eLastWartungDatum=03/26", "eLastWartungStunden=1200"} << true;
+    QTest::newRow("TCD hours not a number")
+        << 10 << 4 << "TCD;03/26;x;" << QStringList{"enextWartungDatum=old", "eNextWartungStunden=old"} << false;
     QTest::newRow("TCR") << 10 << 4 << "TCR;17;4;" << QStringList{"eRunTimeX=17", "eRunTimeY=4"} << true;
     QTest::newRow("TMA") << 10 << 0 << "TMA;0;312;405;820;" << QStringList{"eSens0=312", "eSens1=405"} << true;
 }
@@ -460,7 +473,13 @@ void TestKalib::readAllQueuesEveryRead()
             expected << QStringLiteral("GCF;%1;%2").arg(c).arg(p);
             tags << 10 * c + p;
         }
-    expected << "GCS;0" << "GCS;1" << "GCD" << "GCL" << "GCB" << "GCA" << "GCR";
+    expected << "GCS;0"
+             << "GCS;1"
+             << "GCD"
+             << "GCL"
+             << "GCB"
+             << "GCA"
+             << "GCR";
     tags << 0 << 1 << 4 << 4 << 4 << 4 << 4;
     QCOMPARE(rig.shell.commandTexts(), expected);
     for (int i = 0; i < tags.size(); ++i)
@@ -588,11 +607,16 @@ void TestKalib::logFileNameStaysInFolder_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "  SX-1234_a " << "SX-1234_a";
-    QTest::newRow("parent folder") << "../../etc/x" << "etcx";
-    QTest::newRow("absolute") << "/tmp/evil" << "tmpevil";
-    QTest::newRow("drive and backslash") << "C:\\evil" << "Cevil";
-    QTest::newRow("nothing usable") << "../" << "unknown";
+    QTest::newRow("plain") << "  SX-1234_a "
+                           << "SX-1234_a";
+    QTest::newRow("parent folder") << "../../etc/x"
+                                   << "etcx";
+    QTest::newRow("absolute") << "/tmp/evil"
+                              << "tmpevil";
+    QTest::newRow("drive and backslash") << "C:\\evil"
+                                         << "Cevil";
+    QTest::newRow("nothing usable") << "../"
+                                    << "unknown";
 }
 
 void TestKalib::logFileNameStaysInFolder()
@@ -613,11 +637,21 @@ void TestKalib::keyInput_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("comma stays, German") << false << "eAkku" << "12.5" << "12,5" << false;
-    QTest::newRow("comma becomes point, English") << true << "eBaroIst" << "1013,2" << "1013.2" << false;
-    QTest::newRow("letter refused") << false << "eJust02" << "1a" << "1" << true;
-    QTest::newRow("minus allowed") << false << "eRunTimeX" << "-3" << "-3" << false;
-    QTest::newRow("date edit") << false << "enextWartungDatum" << "3.26" << "3,26" << false;
+    QTest::newRow("comma stays, German") << false << "eAkku"
+                                         << "12.5"
+                                         << "12,5" << false;
+    QTest::newRow("comma becomes point, English") << true << "eBaroIst"
+                                                  << "1013,2"
+                                                  << "1013.2" << false;
+    QTest::newRow("letter refused") << false << "eJust02"
+                                    << "1a"
+                                    << "1" << true;
+    QTest::newRow("minus allowed") << false << "eRunTimeX"
+                                   << "-3"
+                                   << "-3" << false;
+    QTest::newRow("date edit") << false << "enextWartungDatum"
+                               << "3.26"
+                               << "3,26" << false;
 }
 
 void TestKalib::keyInput()
@@ -646,12 +680,30 @@ void TestKalib::pasteIsChecked_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
-    QTest::newRow("date ;") << "eLastWartungDatum" << "03" << ";26" << "03";
-    QTest::newRow("date digits") << "eLastWartungDatum" << "03" << ",26" << "03,26";
-    QTest::newRow("battery letters") << "eAkku" << "12" << "V" << "12";
-    QTest::newRow("barometer CR LF") << "eBaroIst" << "1013" << "\r\n" << "1013";
-    QTest::newRow("hours minus") << "eLastWartungStunden" << "12" << "-1" << "12";
-    QTest::newRow("coefficient ;") << "eJust02" << "1" << ";2" << "1";
+    QTest::newRow("date ;") << "eLastWartungDatum"
+                            << "03"
+                            << ";26"
+                            << "03";
+    QTest::newRow("date digits") << "eLastWartungDatum"
+                                 << "03"
+                                 << ",26"
+                                 << "03,26";
+    QTest::newRow("battery letters") << "eAkku"
+                                     << "12"
+                                     << "V"
+                                     << "12";
+    QTest::newRow("barometer CR LF") << "eBaroIst"
+                                     << "1013"
+                                     << "\r\n"
+                                     << "1013";
+    QTest::newRow("hours minus") << "eLastWartungStunden"
+                                 << "12"
+                                 << "-1"
+                                 << "12";
+    QTest::newRow("coefficient ;") << "eJust02"
+                                   << "1"
+                                   << ";2"
+                                   << "1";
 }
 
 void TestKalib::pasteIsChecked()

@@ -36,8 +36,7 @@ private slots:
 
         QList<int> to64 = to63;
         to64.insert(64, 64);
-        QTest::newRow("16 bytes at 4000")
-            << HexWriter::File(0, HexWriter::Pattern(0x4010, 2)) << to64;
+        QTest::newRow("16 bytes at 4000") << HexWriter::File(0, HexWriter::Pattern(0x4010, 2)) << to64;
 
         QTest::newRow("257 bytes") << HexWriter::File(0, HexWriter::Pattern(257, 3)) << QList<int>{0, 1, 0};
 

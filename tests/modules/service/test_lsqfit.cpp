@@ -67,7 +67,8 @@ void TestLsqFit::recoversPolynomial()
 
     if (mode == 0 || mode == 1) {
         for (int i = 0; i <= degree; ++i)
-            QVERIFY2(std::fabs(X[i] - poly[i]) < 1e-7, qPrintable(QStringLiteral("a%1 = %2, expected %3").arg(i).arg(X[i]).arg(poly[i])));
+            QVERIFY2(std::fabs(X[i] - poly[i]) < 1e-7,
+                     qPrintable(QStringLiteral("a%1 = %2, expected %3").arg(i).arg(X[i]).arg(poly[i])));
     } else {
         // Through the origin the coefficients of x¹ … x^d move down one place.
         for (int i = 1; i <= degree; ++i)
@@ -81,8 +82,7 @@ void TestLsqFit::anchoredFitPassesThroughEveryPoint_data()
     QTest::addColumn<Coefficients>("ys");
     QTest::newRow("typical sensor") << Coefficients{0.161, 0.352, 0.498, 0.655, 0.871}
                                     << Coefficients{0.0, 0.25, 0.6, 1.0, 1.5};
-    QTest::newRow("bent curve") << Coefficients{0.15, 0.2, 0.45, 0.9, 1.024}
-                                << Coefficients{0.0, 0.1, 0.2, 1.2, 1.3};
+    QTest::newRow("bent curve") << Coefficients{0.15, 0.2, 0.45, 0.9, 1.024} << Coefficients{0.0, 0.1, 0.2, 1.2, 1.3};
 }
 
 void TestLsqFit::anchoredFitPassesThroughEveryPoint()
@@ -94,7 +94,8 @@ void TestLsqFit::anchoredFitPassesThroughEveryPoint()
     const Coefficients a(X.begin(), X.begin() + 5);
     QVERIFY2(std::fabs(Evaluate(a, xs[0]) - ys[0]) < 1e-9, "the first point is not reproduced");
     for (int i = 1; i < 5; ++i)
-        QVERIFY2(std::fabs(Evaluate(a, xs[i]) - ys[i]) < 1e-7, qPrintable(QStringLiteral("point %1 missed").arg(i + 1)));
+        QVERIFY2(std::fabs(Evaluate(a, xs[i]) - ys[i]) < 1e-7,
+                 qPrintable(QStringLiteral("point %1 missed").arg(i + 1)));
 }
 
 void TestLsqFit::tooFewPointsLeavesArraysUntouched()

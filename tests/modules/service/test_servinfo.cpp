@@ -30,13 +30,20 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<QString>("sourceText");
         QTest::addColumn<QString>("eventText");
-        QTest::newRow("channel 0 event 4") << 0 << 4 << "Kanal 1" << "Prüfsummenfehler 1. Block (4)";
-        QTest::newRow("channel 1 event 8") << 1 << 8 << "Kanal 2" << "Prüfsummenfehler 2. Block (8)";
-        QTest::newRow("device event 77") << 3 << 77 << "Gerät" << "Unbekannt (77)";
-        QTest::newRow("device event 257") << 3 << 257 << "Gerät" << "RTC-Prüfsummenfehler (257)";
-        QTest::newRow("device code of a channel") << 3 << 2 << "Gerät" << "Unbekannt (2)";
-        QTest::newRow("channel code of the device") << 0 << 128 << "Kanal 1" << "Unbekannt (128)";
-        QTest::newRow("channel 256") << 1 << 256 << "Kanal 2" << "Ruhe-Volumenstrom größer 0 (256)";
+        QTest::newRow("channel 0 event 4") << 0 << 4 << "Kanal 1"
+                                           << "Prüfsummenfehler 1. Block (4)";
+        QTest::newRow("channel 1 event 8") << 1 << 8 << "Kanal 2"
+                                           << "Prüfsummenfehler 2. Block (8)";
+        QTest::newRow("device event 77") << 3 << 77 << "Gerät"
+                                         << "Unbekannt (77)";
+        QTest::newRow("device event 257") << 3 << 257 << "Gerät"
+                                          << "RTC-Prüfsummenfehler (257)";
+        QTest::newRow("device code of a channel") << 3 << 2 << "Gerät"
+                                                  << "Unbekannt (2)";
+        QTest::newRow("channel code of the device") << 0 << 128 << "Kanal 1"
+                                                    << "Unbekannt (128)";
+        QTest::newRow("channel 256") << 1 << 256 << "Kanal 2"
+                                     << "Ruhe-Volumenstrom größer 0 (256)";
     }
     void decoding()
     {
@@ -112,10 +119,10 @@ private slots:
         QTest::addColumn<QStringList>("row"); // empty: no row
         QTest::newRow("channel checksum")
             << "TIF;x;12;01.02.2026;10:11:12;26;4;0;1;3725;"
-            << QStringList{"12", "01.02.2026 10:11:12", "0x001A", "Prüfsummenfehler 1. Block (4)", "Kanal 1", "01:02:05"};
-        QTest::newRow("device unknown")
-            << "TIF;x;7;d;t;255;77;3;0;59;"
-            << QStringList{"7", "d t", "0x00FF", "Unbekannt (77)", "Gerät", "00:00:59"};
+            << QStringList{"12",      "01.02.2026 10:11:12", "0x001A", "Prüfsummenfehler 1. Block (4)", "Kanal 1",
+                           "01:02:05"};
+        QTest::newRow("device unknown") << "TIF;x;7;d;t;255;77;3;0;59;"
+                                        << QStringList{"7", "d t", "0x00FF", "Unbekannt (77)", "Gerät", "00:00:59"};
         QTest::newRow("empty entry") << "TIF;x;65535;d;t;0;0;0;0;0;" << QStringList{};
         QTest::newRow("missing field 10") << "TIF;x;3;d;t;0;0;0;0" << QStringList{};
         QTest::newRow("status not a number") << "TIF;x;3;d;t;zz;0;0;0;0;" << QStringList{};
@@ -207,7 +214,8 @@ private slots:
         shell.info.FirmwareMinor = 4;
         TfService w(shell);
         QTest::mouseClick(w.findChild<QPushButton *>("btnReadCounters"), Qt::LeftButton);
-        QCOMPARE(shell.commandTexts(), (QStringList{"GIO;1", "GIO;2", "GIO;4", "GIO;7", "GIJ;0", "GIJ;1", "GIV;0", "GIV;1"}));
+        QCOMPARE(shell.commandTexts(),
+                 (QStringList{"GIO;1", "GIO;2", "GIO;4", "GIO;7", "GIJ;0", "GIJ;1", "GIV;0", "GIV;1"}));
         QCOMPARE(Base(w.findChild<QLineEdit *>("eVol1")), SorvexColors::Aqua());
         w.RXData(10, 1, "TIO;0012:30;");
         w.RXData(10, 4, "TIO");

@@ -1,10 +1,10 @@
 // The service-information and counters windows against the simulated pump: the real serial port
 // on a pseudo-terminal, the real order worker, the simulator's families on the other side.
 #include "service.h"
-#include "zaehler.h"
-#include "tc.h"
-#include "simlinkrig.h"
 #include "shell/colors.h"
+#include "simlinkrig.h"
+#include "tc.h"
+#include "zaehler.h"
 
 #include "families/counters.h"
 
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
-
 
 namespace {
 

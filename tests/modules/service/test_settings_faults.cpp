@@ -6,8 +6,8 @@
 
 #include "recordingshell.h"
 
-#include <QLineEdit>
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -87,7 +87,8 @@ void TestSettingsFaults::buttonReportsUnreadableSettings()
     shell.clear();
     if (button == QLatin1String("btnStart")) {
         b->click();
-        QCOMPARE(shell.commandTexts(), QStringList{QStringLiteral("SMW;%1").arg(shell.settings.GetInt(QStringLiteral("ControlTest/PumpSetValue")))});
+        QCOMPARE(shell.commandTexts(), QStringList{QStringLiteral("SMW;%1").arg(
+                                           shell.settings.GetInt(QStringLiteral("ControlTest/PumpSetValue")))});
     }
 }
 

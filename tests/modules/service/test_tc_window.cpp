@@ -76,15 +76,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("refusal"); // empty: the run ends normally
-        QTest::newRow("placeholders stay") << QByteArray("SLP;0;A%1\r\nSLP;1;50% %L1\r\n")
-                                           << QStringList{"SLP;0;A%1", "SLP;1;50% %L1"} << QString();
-        QTest::newRow("euro in a UTF-8 file") << QByteArray("SSB;1\r\nSLP;0;5 \xE2\x82\xAC\r\nSSB;3\r\n")
-                                              << QStringList{"SSB;1"}
-                                              << QStringLiteral("Zeile 2: das Zeichen \"€\" kann das Gerät nicht darstellen");
+        QTest::newRow("placeholders stay")
+            << QByteArray("SLP;0;A%1\r\nSLP;1;50% %L1\r\n") << QStringList{"SLP;0;A%1", "SLP;1;50% %L1"} << QString();
+        QTest::newRow("euro in a UTF-8 file")
+            << QByteArray("SSB;1\r\nSLP;0;5 \xE2\x82\xAC\r\nSSB;3\r\n") << QStringList{"SSB;1"}
+            << QStringLiteral("Zeile 2: das Zeichen \"€\" kann das Gerät nicht darstellen");
         QTest::newRow("tab inside a line") << QByteArray("SLP;0;a\tb\r\n") << QStringList{}
                                            << QStringLiteral("Zeile 1: Steuerzeichen sind nicht erlaubt");
-        QTest::newRow("lone CR splits into two lines") << QByteArray("SSB;1\rSSB;2\r\n")
-                                                       << QStringList{"SSB;1", "SSB;2"} << QString();
+        QTest::newRow("lone CR splits into two lines")
+            << QByteArray("SSB;1\rSSB;2\r\n") << QStringList{"SSB;1", "SSB;2"} << QString();
     }
     void hostileCommandFile()
     {
@@ -231,9 +231,12 @@ private slots:
     {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("expectedPart");
-        QTest::newRow("plain") << "SV123456" << "SV123456";
-        QTest::newRow("path tricks") << "../x\\y:z*?" << "xyz";
-        QTest::newRow("dash underscore") << "A-1_b" << "A-1_b";
+        QTest::newRow("plain") << "SV123456"
+                               << "SV123456";
+        QTest::newRow("path tricks") << "../x\\y:z*?"
+                                     << "xyz";
+        QTest::newRow("dash underscore") << "A-1_b"
+                                         << "A-1_b";
     }
     void proposedReadoutNameKeepsSafeCharacters()
     {

@@ -16,7 +16,7 @@ struct Harness
 {
     TTcRunner runner;
     QList<Sent> sent;
-    QList<bool> finished;      // aborted flags of finished runs
+    QList<bool> finished; // aborted flags of finished runs
     int finishedAfterSends = -1;
     QStringList answers;
     QStringList failures;
@@ -93,11 +93,16 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");
         const QDateTime now(QDate(2026, 12, 11), QTime(9, 5, 7));
-        QTest::newRow("date") << "§DATE§" << "SSD;11.12.2026";
-        QTest::newRow("date inside text") << "SSD;§DATE§" << "SSD;11.12.2026";
-        QTest::newRow("time") << "  §TIME§" << "SST;09:05:07";
-        QTest::newRow("both: time wins") << "§DATE§ §TIME§" << "SST;09:05:07";
-        QTest::newRow("plain") << "  SSB;2 " << "SSB;2";
+        QTest::newRow("date") << "§DATE§"
+                              << "SSD;11.12.2026";
+        QTest::newRow("date inside text") << "SSD;§DATE§"
+                                          << "SSD;11.12.2026";
+        QTest::newRow("time") << "  §TIME§"
+                              << "SST;09:05:07";
+        QTest::newRow("both: time wins") << "§DATE§ §TIME§"
+                                         << "SST;09:05:07";
+        QTest::newRow("plain") << "  SSB;2 "
+                               << "SSB;2";
     }
     void dateAndTimeLines()
     {
@@ -211,15 +216,13 @@ private slots:
         QTest::addColumn<QStringList>("result");
         QTest::newRow("rest from field 3")
             << QStringList{"GSX@SSX@3"} << QStringList{"TSX;a;b;c;"} << QStringList{"GSX"} << QStringList{"SSX;b;c;"};
-        QTest::newRow("percent line not asked")
-            << QStringList{"%@SSD;§DATE§@0", "GSB@SSB@2"} << QStringList{"TSB;4;"} << QStringList{"GSB"}
-            << QStringList{"SSD;§DATE§", "SSB;4;"};
+        QTest::newRow("percent line not asked") << QStringList{"%@SSD;§DATE§@0", "GSB@SSB@2"} << QStringList{"TSB;4;"}
+                                                << QStringList{"GSB"} << QStringList{"SSD;§DATE§", "SSB;4;"};
         QTest::newRow("no third token: asked, list kept")
             << QStringList{"GSL@SSL", "GSB@SSB@2"} << QStringList{"TSL;9;", "TSB;1;"} << QStringList{"GSL", "GSB"}
             << QStringList{"GSL@SSL", "SSB;1;"};
-        QTest::newRow("comment kept")
-            << QStringList{"# keep@x@1", "GSB@SSB@2"} << QStringList{"TSB;7;"} << QStringList{"GSB"}
-            << QStringList{"# keep@x@1", "SSB;7;"};
+        QTest::newRow("comment kept") << QStringList{"# keep@x@1", "GSB@SSB@2"} << QStringList{"TSB;7;"}
+                                      << QStringList{"GSB"} << QStringList{"# keep@x@1", "SSB;7;"};
     }
     void readoutBuildsCommandLines()
     {

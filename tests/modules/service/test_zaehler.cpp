@@ -41,7 +41,10 @@ QStringList ExpectedReads()
     QStringList out{"GLS", "GLO;1", "GLO;2", "GLO;4", "GLO;7", "GLP;0", "GLP;1"};
     for (int i = 0; i < 16; ++i)
         out << QStringLiteral("GLC;%1").arg(i);
-    out << "GLI;0" << "GLI;1" << "GLV;0" << "GLV;1";
+    out << "GLI;0"
+        << "GLI;1"
+        << "GLV;0"
+        << "GLV;1";
     return out;
 }
 
@@ -93,17 +96,39 @@ private slots:
         QTest::addColumn<QString>("text"); // expected text, empty: unchanged
         QTest::addColumn<QColor>("color");
         const QColor green = SorvexColors::MoneyGreen(), red = SorvexColors::Red();
-        QTest::newRow("TLS") << 10 << 0 << "TLS;SV000123;" << "eSerNr" << "SV000123" << green;
-        QTest::newRow("TLS failed") << 14 << 0 << "TLS;SV9;" << "eSerNr" << "" << red;
-        QTest::newRow("TLC 5") << 10 << 5 << "TLC;5;321;" << "eCount5" << "321" << green;
-        QTest::newRow("TLC wrong index") << 10 << 5 << "TLC;6;321;" << "eCount5" << "" << red;
-        QTest::newRow("TLI 1") << 10 << 1 << "TLI;1;9000;" << "eServo1" << "9000" << green;
-        QTest::newRow("TLV no field 3") << 10 << 0 << "TLV;0" << "eVol0" << "" << red;
-        QTest::newRow("TLP line 4") << 10 << 4 << "TLP;1;Hallo Welt;" << "ePerso4" << "Hallo Welt" << green;
-        QTest::newRow("TLO class 2") << 10 << 2 << "TLO;2;0012:34;" << "eBSZ_LK2" << "0012:34" << green;
-        QTest::newRow("TLO total by field 2") << 10 << 1 << "TLO;7;0100:00;" << "eBSZ_Gesamt" << "0100:00" << green;
-        QTest::newRow("TLO class 4 no field 3") << 10 << 4 << "TLO;4" << "eBSZ_LK4" << "" << red;
-        QTest::newRow("TLO class not a number") << 10 << 4 << "TLO;x;1;" << "eBSZ_LK1" << "" << red;
+        QTest::newRow("TLS") << 10 << 0 << "TLS;SV000123;"
+                             << "eSerNr"
+                             << "SV000123" << green;
+        QTest::newRow("TLS failed") << 14 << 0 << "TLS;SV9;"
+                                    << "eSerNr"
+                                    << "" << red;
+        QTest::newRow("TLC 5") << 10 << 5 << "TLC;5;321;"
+                               << "eCount5"
+                               << "321" << green;
+        QTest::newRow("TLC wrong index") << 10 << 5 << "TLC;6;321;"
+                                         << "eCount5"
+                                         << "" << red;
+        QTest::newRow("TLI 1") << 10 << 1 << "TLI;1;9000;"
+                               << "eServo1"
+                               << "9000" << green;
+        QTest::newRow("TLV no field 3") << 10 << 0 << "TLV;0"
+                                        << "eVol0"
+                                        << "" << red;
+        QTest::newRow("TLP line 4") << 10 << 4 << "TLP;1;Hallo Welt;"
+                                    << "ePerso4"
+                                    << "Hallo Welt" << green;
+        QTest::newRow("TLO class 2") << 10 << 2 << "TLO;2;0012:34;"
+                                     << "eBSZ_LK2"
+                                     << "0012:34" << green;
+        QTest::newRow("TLO total by field 2") << 10 << 1 << "TLO;7;0100:00;"
+                                              << "eBSZ_Gesamt"
+                                              << "0100:00" << green;
+        QTest::newRow("TLO class 4 no field 3") << 10 << 4 << "TLO;4"
+                                                << "eBSZ_LK4"
+                                                << "" << red;
+        QTest::newRow("TLO class not a number") << 10 << 4 << "TLO;x;1;"
+                                                << "eBSZ_LK1"
+                                                << "" << red;
     }
     void answers()
     {
@@ -162,11 +187,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<int>("tag");
-        QTest::newRow("valid class 2") << "btnBSZ_LK2" << "eBSZ_LK2" << "12:30:00" << QStringList{"SLO;2;12:30:00", "GLO;7"} << 2;
-        QTest::newRow("valid class 4") << "btnBSZ_LK4" << "eBSZ_LK4" << "23:59:59" << QStringList{"SLO;4;23:59:59", "GLO;7"} << 4;
-        QTest::newRow("hour 25") << "btnBSZ_LK2" << "eBSZ_LK2" << "25:00:00" << QStringList{} << 0;
-        QTest::newRow("minutes 61") << "btnBSZ_LK1" << "eBSZ_LK1" << "10:61:00" << QStringList{} << 0;
-        QTest::newRow("not a time") << "btnBSZ_LK1" << "eBSZ_LK1" << "abc" << QStringList{} << 0;
+        QTest::newRow("valid class 2") << "btnBSZ_LK2"
+                                       << "eBSZ_LK2"
+                                       << "12:30:00" << QStringList{"SLO;2;12:30:00", "GLO;7"} << 2;
+        QTest::newRow("valid class 4") << "btnBSZ_LK4"
+                                       << "eBSZ_LK4"
+                                       << "23:59:59" << QStringList{"SLO;4;23:59:59", "GLO;7"} << 4;
+        QTest::newRow("hour 25") << "btnBSZ_LK2"
+                                 << "eBSZ_LK2"
+                                 << "25:00:00" << QStringList{} << 0;
+        QTest::newRow("minutes 61") << "btnBSZ_LK1"
+                                    << "eBSZ_LK1"
+                                    << "10:61:00" << QStringList{} << 0;
+        QTest::newRow("not a time") << "btnBSZ_LK1"
+                                    << "eBSZ_LK1"
+                                    << "abc" << QStringList{} << 0;
     }
     void operatingHours()
     {
@@ -197,9 +232,12 @@ private slots:
         QStringList counts;
         for (int i = 0; i < 16; ++i)
             counts << QStringLiteral("SLC;%1;0").arg(i);
-        QTest::newRow("volumes") << "btnVolNullen" << "btnVolSpeichern" << QStringList{"SLV;0;0", "SLV;1;0"};
-        QTest::newRow("travel") << "btnInkrementNullen" << "btnInkrementSpeichern" << QStringList{"SLI;0;0", "SLI;1;0"};
-        QTest::newRow("adjustment") << "btnJustageNullen" << "btnJustageSpeichern" << counts;
+        QTest::newRow("volumes") << "btnVolNullen"
+                                 << "btnVolSpeichern" << QStringList{"SLV;0;0", "SLV;1;0"};
+        QTest::newRow("travel") << "btnInkrementNullen"
+                                << "btnInkrementSpeichern" << QStringList{"SLI;0;0", "SLI;1;0"};
+        QTest::newRow("adjustment") << "btnJustageNullen"
+                                    << "btnJustageSpeichern" << counts;
     }
     void zeroingThenSaving()
     {
@@ -270,28 +308,127 @@ private slots:
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("status");
         const QString pad17(17, ' ');
-        QTest::newRow("serial %1") << "eSerNr" << "set" << "" << "SV%1%2" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV%1%2"} << "";
-        QTest::newRow("serial %L1") << "eSerNr" << "set" << "" << "%L1234" << "btnSetSerNr" << "SLS" << QStringList{"SLS;%L1234"} << "";
-        QTest::newRow("serial ;") << "eSerNr" << "set" << "" << "Tel;12345" << "btnSetSerNr" << "SLS" << QStringList{} << "Trennzeichen";
-        QTest::newRow("serial CR LF") << "eSerNr" << "set" << "" << "123\r\nSDI" << "btnSetSerNr" << "SLS" << QStringList{} << "Zeilenumbr";
-        QTest::newRow("serial euro") << "eSerNr" << "set" << "" << "SV€1234" << "btnSetSerNr" << "SLS" << QStringList{} << "\"€\"";
-        QTest::newRow("serial pasted ;") << "eSerNr" << "paste" << "SV1234" << ";56" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV1234"} << "";
-        QTest::newRow("serial pasted euro") << "eSerNr" << "paste" << "SV1234" << "€" << "btnSetSerNr" << "SLS" << QStringList{"SLS;SV1234"} << "";
-        QTest::newRow("line 3 with ;") << "ePerso3" << "set" << "" << "Tel;123" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: das Trennzeichen";
-        QTest::newRow("line 3 pasted ;") << "ePerso3" << "paste" << "Tel" << ";123" << "btnSetPerso" << "SLP"
-                                         << QStringList{"SLP;0;Tel" + pad17, "SLP;1;" + QString(20, ' ')} << "";
-        QTest::newRow("line 3 50%") << "ePerso3" << "set" << "" << "50%" << "btnSetPerso" << "SLP"
-                                    << QStringList{"SLP;0;50%" + pad17, "SLP;1;" + QString(20, ' ')} << "";
-        QTest::newRow("line 3 LF") << "ePerso3" << "set" << "" << "a\nb" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: Zeilenumbr";
-        QTest::newRow("line 3 euro") << "ePerso3" << "set" << "" << "5 €" << "btnSetPerso" << "SLP" << QStringList{} << "Zeile 3: das Zeichen \"€\"";
-        QTest::newRow("counter 2^31") << "eCount0" << "set" << "" << "2147483648" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;2147483648"} << "";
-        QTest::newRow("counter 2^32 - 1") << "eCount0" << "set" << "" << "4294967295" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;4294967295"} << "";
-        QTest::newRow("counter 2^32") << "eCount0" << "set" << "" << "4294967296" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
-        QTest::newRow("counter 10^11") << "eCount0" << "set" << "" << "99999999999" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
-        QTest::newRow("counter -1") << "eCount0" << "set" << "" << "-1" << "btnJustageSpeichern" << "SLC;0;" << QStringList{} << "4294967295";
-        QTest::newRow("counter pasted -1") << "eCount0" << "paste" << "7" << "-1" << "btnJustageSpeichern" << "SLC;0;" << QStringList{"SLC;0;7"} << "";
-        QTest::newRow("volume 10^11") << "eVol0" << "set" << "" << "100000000000" << "btnVolSpeichern" << "SLV;0;" << QStringList{} << "4294967295";
-        QTest::newRow("travel pasted ;") << "eServo1" << "paste" << "12" << ";3" << "btnInkrementSpeichern" << "SLI;1;" << QStringList{"SLI;1;12"} << "";
+        QTest::newRow("serial %1") << "eSerNr"
+                                   << "set"
+                                   << ""
+                                   << "SV%1%2"
+                                   << "btnSetSerNr"
+                                   << "SLS" << QStringList{"SLS;SV%1%2"} << "";
+        QTest::newRow("serial %L1") << "eSerNr"
+                                    << "set"
+                                    << ""
+                                    << "%L1234"
+                                    << "btnSetSerNr"
+                                    << "SLS" << QStringList{"SLS;%L1234"} << "";
+        QTest::newRow("serial ;") << "eSerNr"
+                                  << "set"
+                                  << ""
+                                  << "Tel;12345"
+                                  << "btnSetSerNr"
+                                  << "SLS" << QStringList{} << "Trennzeichen";
+        QTest::newRow("serial CR LF") << "eSerNr"
+                                      << "set"
+                                      << ""
+                                      << "123\r\nSDI"
+                                      << "btnSetSerNr"
+                                      << "SLS" << QStringList{} << "Zeilenumbr";
+        QTest::newRow("serial euro") << "eSerNr"
+                                     << "set"
+                                     << ""
+                                     << "SV€1234"
+                                     << "btnSetSerNr"
+                                     << "SLS" << QStringList{} << "\"€\"";
+        QTest::newRow("serial pasted ;") << "eSerNr"
+                                         << "paste"
+                                         << "SV1234"
+                                         << ";56"
+                                         << "btnSetSerNr"
+                                         << "SLS" << QStringList{"SLS;SV1234"} << "";
+        QTest::newRow("serial pasted euro") << "eSerNr"
+                                            << "paste"
+                                            << "SV1234"
+                                            << "€"
+                                            << "btnSetSerNr"
+                                            << "SLS" << QStringList{"SLS;SV1234"} << "";
+        QTest::newRow("line 3 with ;") << "ePerso3"
+                                       << "set"
+                                       << ""
+                                       << "Tel;123"
+                                       << "btnSetPerso"
+                                       << "SLP" << QStringList{} << "Zeile 3: das Trennzeichen";
+        QTest::newRow("line 3 pasted ;") << "ePerso3"
+                                         << "paste"
+                                         << "Tel"
+                                         << ";123"
+                                         << "btnSetPerso"
+                                         << "SLP" << QStringList{"SLP;0;Tel" + pad17, "SLP;1;" + QString(20, ' ')}
+                                         << "";
+        QTest::newRow("line 3 50%") << "ePerso3"
+                                    << "set"
+                                    << ""
+                                    << "50%"
+                                    << "btnSetPerso"
+                                    << "SLP" << QStringList{"SLP;0;50%" + pad17, "SLP;1;" + QString(20, ' ')} << "";
+        QTest::newRow("line 3 LF") << "ePerso3"
+                                   << "set"
+                                   << ""
+                                   << "a\nb"
+                                   << "btnSetPerso"
+                                   << "SLP" << QStringList{} << "Zeile 3: Zeilenumbr";
+        QTest::newRow("line 3 euro") << "ePerso3"
+                                     << "set"
+                                     << ""
+                                     << "5 €"
+                                     << "btnSetPerso"
+                                     << "SLP" << QStringList{} << "Zeile 3: das Zeichen \"€\"";
+        QTest::newRow("counter 2^31") << "eCount0"
+                                      << "set"
+                                      << ""
+                                      << "2147483648"
+                                      << "btnJustageSpeichern"
+                                      << "SLC;0;" << QStringList{"SLC;0;2147483648"} << "";
+        QTest::newRow("counter 2^32 - 1") << "eCount0"
+                                          << "set"
+                                          << ""
+                                          << "4294967295"
+                                          << "btnJustageSpeichern"
+                                          << "SLC;0;" << QStringList{"SLC;0;4294967295"} << "";
+        QTest::newRow("counter 2^32") << "eCount0"
+                                      << "set"
+                                      << ""
+                                      << "4294967296"
+                                      << "btnJustageSpeichern"
+                                      << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter 10^11") << "eCount0"
+                                       << "set"
+                                       << ""
+                                       << "99999999999"
+                                       << "btnJustageSpeichern"
+                                       << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter -1") << "eCount0"
+                                    << "set"
+                                    << ""
+                                    << "-1"
+                                    << "btnJustageSpeichern"
+                                    << "SLC;0;" << QStringList{} << "4294967295";
+        QTest::newRow("counter pasted -1") << "eCount0"
+                                           << "paste"
+                                           << "7"
+                                           << "-1"
+                                           << "btnJustageSpeichern"
+                                           << "SLC;0;" << QStringList{"SLC;0;7"} << "";
+        QTest::newRow("volume 10^11") << "eVol0"
+                                      << "set"
+                                      << ""
+                                      << "100000000000"
+                                      << "btnVolSpeichern"
+                                      << "SLV;0;" << QStringList{} << "4294967295";
+        QTest::newRow("travel pasted ;") << "eServo1"
+                                         << "paste"
+                                         << "12"
+                                         << ";3"
+                                         << "btnInkrementSpeichern"
+                                         << "SLI;1;" << QStringList{"SLI;1;12"} << "";
     }
     void hostileInput()
     {

@@ -20,7 +20,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QLineEdit *ReadOnlyField(QWidget *parent, const char *name, int width)
@@ -36,8 +35,7 @@ QLineEdit *ReadOnlyField(QWidget *parent, const char *name, int width)
 
 } // namespace
 
-TfManuell::TfManuell(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfManuell::TfManuell(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("fManuell"));
@@ -158,9 +156,8 @@ void TfManuell::buildUi()
 
         channels->addWidget(ch.group);
         connect(ch.slider, &TColorSlider::released, this, [this, c](int value) { servoReleased(c, value); });
-        connect(ch.slider, &TColorSlider::userMoved, this, [this, c](int value) {
-            FChannel[c].ePercent->setText(QString::number(value));
-        });
+        connect(ch.slider, &TColorSlider::userMoved, this,
+                [this, c](int value) { FChannel[c].ePercent->setText(QString::number(value)); });
     }
     root->addLayout(channels);
 
@@ -201,7 +198,8 @@ void TfManuell::buildUi()
 
     connect(tbPump, &TColorSlider::released, this, [this](int value) { pumpReleased(value); });
     connect(tbPump, &TColorSlider::userMoved, this, [this](int value) { ePumpInc->setText(QString::number(value)); });
-    connect(btnStop, &QPushButton::clicked, this, [this] { FShell.QueueCommand(ClientId, QStringLiteral("SMW;0"), 0); });
+    connect(btnStop, &QPushButton::clicked, this,
+            [this] { FShell.QueueCommand(ClientId, QStringLiteral("SMW;0"), 0); });
     connect(btnClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
 }
 
@@ -301,7 +299,8 @@ void TfManuell::TimerEvent(unsigned interval)
         return;
     FPollDue = now + PollPeriodMs;
     FShell.QueueCommand(ClientId, QStringLiteral("GMW"), 0);
-    FShell.QueueCommand(ClientId, FShell.DeviceInfo().FirmwareMajor >= 2 ? QStringLiteral("GMG") : QStringLiteral("GMF"), 0);
+    FShell.QueueCommand(ClientId,
+                        FShell.DeviceInfo().FirmwareMajor >= 2 ? QStringLiteral("GMG") : QStringLiteral("GMF"), 0);
     FShell.QueueCommand(ClientId, QStringLiteral("GMS;0"), 0);
     FShell.QueueCommand(ClientId, QStringLiteral("GMS;1"), 1);
     FShell.QueueCommand(ClientId, QStringLiteral("GMA;0"), 0);
@@ -321,7 +320,9 @@ void TfManuell::servoReleased(int channel, int value)
     if (!FShell.DeviceInfo().DeviceOnline || !ch.rangeKnown)
         return;
     const int position = ManualPercentToPosition(value, ch.rangeMin, ch.rangeMax);
-    queue(DeviceCommand(QStringLiteral("SMS")).integer(tr("Kanal"), channel, 0, 1).integer(tr("Ventilstellung"), position, 0, CommandRanges::UInt16Max));
+    queue(DeviceCommand(QStringLiteral("SMS"))
+              .integer(tr("Kanal"), channel, 0, 1)
+              .integer(tr("Ventilstellung"), position, 0, CommandRanges::UInt16Max));
 }
 
 void TfManuell::queue(const DeviceCommand &command)

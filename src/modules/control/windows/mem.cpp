@@ -87,8 +87,7 @@ QString MemResultText(int value)
     return QStringLiteral("%1-0x%2").arg(Dec(value, 3), Hex(value, 2));
 }
 
-TfMem::TfMem(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfMem::TfMem(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId::MemoryMonitor);
     setObjectName(QStringLiteral("fMem"));
@@ -331,7 +330,8 @@ void TfMem::RXData(int status, int tag, const QString &data)
         return;
     field.clear();
     int address = 0;
-    if (!FrameField(data, 3, field) || !MemParseNumber(field, address) || field.trimmed().startsWith(QLatin1Char('$'))) {
+    if (!FrameField(data, 3, field) || !MemParseNumber(field, address)
+        || field.trimmed().startsWith(QLatin1Char('$'))) {
         logLine(tr("Adresse (%1) Empf %2").arg(field, data), SorvexColors::Red(), true);
         setFieldColor(eAddress, SorvexColors::Red());
         return;
@@ -350,4 +350,3 @@ void TfMem::RXData(int status, int tag, const QString &data)
     if (tag == 1)
         setFieldColor(eWrite, SorvexColors::MoneyGreen());
 }
-

@@ -2,10 +2,10 @@
 // blinks the LEDs itself with a 0.4 s phase, paced by the main window's tick.
 #include "remote.h"
 
-#include "shell/colors.h"
-#include "shell/shellinterface.h"
 #include "link/command.h"
 #include "link/frame.h"
+#include "shell/colors.h"
+#include "shell/shellinterface.h"
 #include "widgets/led.h"
 #include "widgets/roundbutton.h"
 
@@ -58,8 +58,7 @@ QString RemoteDisplayText(const QString &deviceText)
     return text;
 }
 
-TfRemote::TfRemote(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfRemote::TfRemote(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId::DeviceView);
     setObjectName(QStringLiteral("fRemote"));
@@ -256,6 +255,10 @@ void TfRemote::RXData(int status, int tag, const QString &data)
 
 void TfRemote::keyClick(int key, int setup)
 {
-    Shell().QueueCommand(ClientId::DeviceView, DeviceCommand(QStringLiteral("SMK")).integer(QStringLiteral("key"), key, 0, 4).integer(QStringLiteral("setup"), setup, 0, 1).command(), 5);
+    Shell().QueueCommand(ClientId::DeviceView,
+                         DeviceCommand(QStringLiteral("SMK"))
+                             .integer(QStringLiteral("key"), key, 0, 4)
+                             .integer(QStringLiteral("setup"), setup, 0, 1)
+                             .command(),
+                         5);
 }
-

@@ -7,8 +7,8 @@
 #include "link/frame.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
-#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
+#include "shell/windows/dialogs.h"
 #include "widgets/indicatorlamp.h"
 #include "widgets/textspinner.h"
 
@@ -50,9 +50,18 @@ constexpr int ValueWriteTag = 0;
 constexpr int PresetColumns = 14;
 const int PresetColumnWidths[PresetColumns] = {25, 100, 60, 70, 76, 76, 70, 60, 70, 76, 76, 70, 76, 36};
 
-QColor channel2Color() { return QColor(255, 255, 130); }
-QColor channel1Color(const QWidget *w) { return w->palette().color(QPalette::ToolTipBase); }
-QColor offeredColor() { return QColor(0, 128, 0); }
+QColor channel2Color()
+{
+    return QColor(255, 255, 130);
+}
+QColor channel1Color(const QWidget *w)
+{
+    return w->palette().color(QPalette::ToolTipBase);
+}
+QColor offeredColor()
+{
+    return QColor(0, 128, 0);
+}
 
 QLineEdit *makeEdit(const char *name, QWidget *parent)
 {
@@ -85,8 +94,7 @@ QStringList numberItems(int from, int to)
 
 } // namespace
 
-TfEinstellung::TfEinstellung(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfEinstellung::TfEinstellung(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     FFileSeparator = RegionalDecimalSeparator();
@@ -240,7 +248,8 @@ void TfEinstellung::buildSystemPage(QWidget *page)
         cbLogging->setObjectName(QStringLiteral("cbLogging"));
         lblLogIntervall = makeLabel("lblLogIntervall", gbLogging);
         eLogIntervall = makeEdit("eLogIntervall", gbLogging);
-        eLogIntervall->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), eLogIntervall));
+        eLogIntervall->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), eLogIntervall));
         eLogIntervall->setFixedWidth(eLogIntervall->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         lblLogIntervall->setBuddy(eLogIntervall);
         lblLogUnit = makeLabel("lblLogUnit", gbLogging);
@@ -261,7 +270,8 @@ void TfEinstellung::buildSystemPage(QWidget *page)
         auto *g = new QGridLayout(gbIntervalMode);
         lblMaxIntervals = makeLabel("lblMaxIntervals", gbIntervalMode);
         eMaxIntervals = makeEdit("eMaxIntervals", gbIntervalMode);
-        eMaxIntervals->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), eMaxIntervals));
+        eMaxIntervals->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), eMaxIntervals));
         eMaxIntervals->setFixedWidth(eMaxIntervals->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         lblMaxIntervals->setBuddy(eMaxIntervals);
         btnMaxIntervals = makeButton("btnMaxIntervals", gbIntervalMode);
@@ -300,7 +310,9 @@ void TfEinstellung::buildSystemPage(QWidget *page)
     });
     connect(tspPresetCount, &TTextSpinner::userChanged, this, [this](int index) {
         if (online() && index >= 0)
-            queue(DeviceCommand(QStringLiteral("SSM")).integer(tr("Anzahl der Programme"), index + 1, 1, PresetLimits::ProgramCount), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSM"))
+                      .integer(tr("Anzahl der Programme"), index + 1, 1, PresetLimits::ProgramCount),
+                  WriteTag);
         recolorPresetRows();
     });
     connect(tspLanguage, &TTextSpinner::userChanged, this, [this](int index) {
@@ -332,7 +344,9 @@ void TfEinstellung::buildSystem2Page(QWidget *page)
     }
     connect(bgShutdown, &QButtonGroup::idClicked, this, [this](int id) {
         if (online())
-            queue(DeviceCommand(QStringLiteral("SSO")).integer(tr("Abschaltung"), id, 0, SettingsLimits::ShutdownModes - 1), WriteTag);
+            queue(DeviceCommand(QStringLiteral("SSO"))
+                      .integer(tr("Abschaltung"), id, 0, SettingsLimits::ShutdownModes - 1),
+                  WriteTag);
     });
 
     gbStandardLiter = new QGroupBox(page);
@@ -341,7 +355,8 @@ void TfEinstellung::buildSystem2Page(QWidget *page)
         auto *g = new QGridLayout(gbStandardLiter);
         lblRefTemp = makeLabel("lblRefTemp", gbStandardLiter);
         eRefTemp = makeEdit("eRefTemp", gbStandardLiter);
-        eRefTemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), eRefTemp));
+        eRefTemp->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), eRefTemp));
         eRefTemp->setFixedWidth(eRefTemp->fontMetrics().horizontalAdvance(QStringLiteral("-100,00")) + 16);
         lblRefTemp->setBuddy(eRefTemp);
         lblRefTempUnit = makeLabel("lblRefTempUnit", gbStandardLiter);
@@ -568,10 +583,10 @@ void TfEinstellung::retranslateUi()
 
     btnExport->setText(tr("Export nach Datei"));
     btnImport->setText(tr("Import aus Datei"));
-    const QStringList headers = {tr("Nr."), tr("Bezeichnung"), tr("Vol. K1"), tr("Fluss K1"),
-                                 tr("Dauer K1"), tr("Verz. K1"), tr("Interv. K1"), tr("Vol. K2"),
-                                 tr("Fluss K2"), tr("Dauer K2"), tr("Verz. K2"), tr("Interv. K2"),
-                                 tr("Flussüberwachung"), tr("L")};
+    const QStringList headers = {
+        tr("Nr."),      tr("Bezeichnung"), tr("Vol. K1"),          tr("Fluss K1"), tr("Dauer K1"),
+        tr("Verz. K1"), tr("Interv. K1"),  tr("Vol. K2"),          tr("Fluss K2"), tr("Dauer K2"),
+        tr("Verz. K2"), tr("Interv. K2"),  tr("Flussüberwachung"), tr("L")};
     lvPreset->setHorizontalHeaderLabels(headers);
     // start with the design widths, wider where a caption needs it
     const QFontMetrics fm = lvPreset->horizontalHeader()->fontMetrics();
@@ -659,10 +674,10 @@ void TfEinstellung::SetOnOffLine(bool isOnline)
     if (isOnline && !btnReadTime->isEnabled())
         btnRefreshClick();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             btnRefresh, tspLanguage, btnReadTime, btnSetTime, btnSystemTime, cbKeySignal, cbEndSignal,
-             cbAlarmSignal, tspBrightness, tspPresetCount, rgShutdown, cbBatteryWarning, cbLogging,
-             eLogIntervall, btnLogIntervall, btnSavePreset, btnImport})
+    for (QWidget *w : std::initializer_list<QWidget *>{btnRefresh, tspLanguage, btnReadTime, btnSetTime, btnSystemTime,
+                                                       cbKeySignal, cbEndSignal, cbAlarmSignal, tspBrightness,
+                                                       tspPresetCount, rgShutdown, cbBatteryWarning, cbLogging,
+                                                       eLogIntervall, btnLogIntervall, btnSavePreset, btnImport})
         w->setEnabled(isOnline);
     // offline the programs read so far can still be saved to a file
     btnExport->setEnabled(isOnline || !FPresets.isEmpty());
@@ -852,7 +867,8 @@ void TfEinstellung::requestOptionWrite()
 
 void TfEinstellung::sendOptionWrite()
 {
-    queue(DeviceCommand(QStringLiteral("SSC")).integer(tr("Optionen"), OptionBitsFromBoxes(), 0, OptionBits::All), WriteTag);
+    queue(DeviceCommand(QStringLiteral("SSC")).integer(tr("Optionen"), OptionBitsFromBoxes(), 0, OptionBits::All),
+          WriteTag);
 }
 
 void TfEinstellung::applyLanguageName(const QString &data)
@@ -971,7 +987,10 @@ bool TfEinstellung::eLogIntervallExit()
     if (!CheckIntEdit(eLogIntervall, SettingsLimits::LogIntervalMin, SettingsLimits::LogIntervalMax, n))
         return false;
     if (online())
-        queue(DeviceCommand(QStringLiteral("SSI")).integer(tr("Aufzeichnungsintervall"), n, SettingsLimits::LogIntervalMin, SettingsLimits::LogIntervalMax), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSI"))
+                  .integer(tr("Aufzeichnungsintervall"), n, SettingsLimits::LogIntervalMin,
+                           SettingsLimits::LogIntervalMax),
+              ValueWriteTag);
     return true;
 }
 
@@ -997,7 +1016,10 @@ bool TfEinstellung::eMaxIntervalsExit()
         return false;
     }
     if (online())
-        queue(DeviceCommand(QStringLiteral("SSJ")).integer(tr("Anzahl der Intervalle"), n, SettingsLimits::MaxIntervalsMin, SettingsLimits::MaxIntervalsMax), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSJ"))
+                  .integer(tr("Anzahl der Intervalle"), n, SettingsLimits::MaxIntervalsMin,
+                           SettingsLimits::MaxIntervalsMax),
+              ValueWriteTag);
     return true;
 }
 
@@ -1010,7 +1032,9 @@ void TfEinstellung::btnRefTempClick()
         return;
     ShowStatusText(QString());
     if (online())
-        queue(DeviceCommand(QStringLiteral("SSE")).scaled(tr("Referenztemperatur"), t, 1, SettingsLimits::RefTempMin, SettingsLimits::RefTempMax), ValueWriteTag);
+        queue(DeviceCommand(QStringLiteral("SSE"))
+                  .scaled(tr("Referenztemperatur"), t, 1, SettingsLimits::RefTempMin, SettingsLimits::RefTempMax),
+              ValueWriteTag);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -1144,8 +1168,8 @@ void TfEinstellung::ShowPresetRow(int index)
     for (int c = 0; c < 2; ++c) {
         const TPreSetChannel &ch = p.aSet[c];
         texts << FormatDecimal(ch.sSetVolume, 1, loc) << FormatDecimal(ch.sSetFlow, 2, loc)
-              << FormatDuration(PresetDisplaySeconds(ch))
-              << FormatDuration(IntervalCodeToSeconds(ch.iDelayCode)) << onOff(ch.fIntervalMode);
+              << FormatDuration(PresetDisplaySeconds(ch)) << FormatDuration(IntervalCodeToSeconds(ch.iDelayCode))
+              << onOff(ch.fIntervalMode);
     }
     texts << onOff(p.fFlagFlow) << PresetVolumeUnit(p.iVolType);
 
@@ -1405,7 +1429,8 @@ void TfEinstellung::ImportPresetFile(const QString &fileName)
     const TDeviceInfo &info = FShell.DeviceInfo();
     QList<TPresetImport> programs;
     QString error;
-    if (!ReadPresetFile(fileName, FPresets, info.IntervalLimit1, info.IntervalLimit2, FFileSeparator, programs, error)) {
+    if (!ReadPresetFile(fileName, FPresets, info.IntervalLimit1, info.IntervalLimit2, FFileSeparator, programs,
+                        error)) {
         FShell.ReportMessage(tr("Voreinstellungen konnten nicht importiert werden: %1").arg(error), true);
         return;
     }
@@ -1428,7 +1453,7 @@ namespace {
 QString presetFileFilter()
 {
     return TfEinstellung::tr("Sorvex-Voreinstellungen") + QStringLiteral(" (*.sxp);;")
-        + TfEinstellung::tr("Alle Dateien") + QStringLiteral(" (*)");
+           + TfEinstellung::tr("Alle Dateien") + QStringLiteral(" (*)");
 }
 
 QString configFolder(IShell &shell)
@@ -1482,4 +1507,3 @@ void TfEinstellung::btnImportClick()
         return;
     ImportPresetFile(dialog.selectedFiles().constFirst());
 }
-

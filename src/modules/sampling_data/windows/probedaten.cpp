@@ -5,8 +5,8 @@
 #include "sampleexport.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
-#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
+#include "shell/windows/dialogs.h"
 #include "widgets/progressbar.h"
 #include "workbook.h"
 
@@ -66,8 +66,7 @@ void SetPanel(QLabel *panel, const QString &text, const QColor &color)
 
 } // namespace
 
-TfProbedaten::TfProbedaten(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent), FReadout(shell, ClientId)
+TfProbedaten::TfProbedaten(IShell &shell, QWidget *parent) : TQorForm(shell, parent), FReadout(shell, ClientId)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("TfProbedaten"));
@@ -153,8 +152,8 @@ void TfProbedaten::CreateControls()
         eSollFlow[k] = MakeEdit(gbDetails, QStringLiteral("eK%1SollFlow").arg(n));
         panFlowKon[k] = MakePanel(gbDetails, QStringLiteral("panK%1FlowKon").arg(n));
         eVorgZeit[k] = MakeEdit(gbDetails, QStringLiteral("eK%1VorgZeit").arg(n));
-        QWidget *fields[10] = {panStatus[k], eStartDatum[k], eStartZeit[k], eIstVol[k], eDauer[k],
-                               eIstFluss[k], eSollVol[k], eSollFlow[k], panFlowKon[k], eVorgZeit[k]};
+        QWidget *fields[10] = {panStatus[k], eStartDatum[k], eStartZeit[k], eIstVol[k],    eDauer[k],
+                               eIstFluss[k], eSollVol[k],    eSollFlow[k],  panFlowKon[k], eVorgZeit[k]};
         for (int r = 0; r < 10; ++r) {
             grid->addWidget(fields[r], r + 1, col);
             if (auto *panel = qobject_cast<QLabel *>(fields[r]))
@@ -253,8 +252,8 @@ void TfProbedaten::RetranslateControls()
     btnLogExcel->setText(tr("Log nach EXCEL"));
     lblChannel[0]->setText(tr("Kanal 1"));
     lblChannel[1]->setText(tr("Kanal 2"));
-    const QString rows[10] = {tr("Status"), tr("Startdatum"), tr("Startzeit"), tr("Ist-Volumen"),
-                              tr("Dauer"), tr("Mittlerer Fluss"), tr("Soll-Volumen"), tr("Soll-Fluss"),
+    const QString rows[10] = {tr("Status"),         tr("Startdatum"),      tr("Startzeit"),    tr("Ist-Volumen"),
+                              tr("Dauer"),          tr("Mittlerer Fluss"), tr("Soll-Volumen"), tr("Soll-Fluss"),
                               tr("Flusskontrolle"), tr("Vorgabezeit")};
     for (int r = 0; r < 10; ++r)
         lblRow[r]->setText(rows[r]);
@@ -373,8 +372,8 @@ void TfProbedaten::btnDeleteClick()
 
 bool TfProbedaten::AskYesNo(const QString &text)
 {
-    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void TfProbedaten::ShowWarning(const QString &text)
@@ -677,9 +676,9 @@ TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int r
 {
     TSaveResult result = TSaveResult::Cancelled;
     if (rows > 0) {
-        const QString proposed = ProposedFileName(SettingText(SettingsPath::SamplingOutput),
-                                                  QDateTime::currentDateTime())
-                                 + QLatin1Char('.') + outputExtension;
+        const QString proposed =
+            ProposedFileName(SettingText(SettingsPath::SamplingOutput), QDateTime::currentDateTime()) + QLatin1Char('.')
+            + outputExtension;
         const QString chosen = AskSaveFileName(proposed, SaveDialogFilter(outputExtension), SaveDialogTitle());
         if (!chosen.isEmpty()) {
             const TSaveOutcome outcome = SaveExport(book, chosen);
@@ -726,8 +725,8 @@ void TfProbedaten::btnExcelClick()
 
     TWorkbookWriter book;
     QString outputExtension;
-    if (!OpenExcel(book, SettingText(SettingsPath::SamplingTemplate),
-                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingTemplate), SettingText(SettingsPath::SamplingExtension),
+                   Shell(), outputExtension))
         return;
 
     ShowStatusText(tr("Export nach EXCEL gestartet"));
@@ -838,8 +837,8 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     ShowStatusText(LogExportStartText());
     TWorkbookWriter book;
     QString outputExtension;
-    if (!OpenExcel(book, SettingText(SettingsPath::SamplingLogTemplate),
-                   SettingText(SettingsPath::SamplingExtension), Shell(), outputExtension))
+    if (!OpenExcel(book, SettingText(SettingsPath::SamplingLogTemplate), SettingText(SettingsPath::SamplingExtension),
+                   Shell(), outputExtension))
         return;
     FLog->BeginExport();
     FExporting = true;

@@ -66,9 +66,9 @@ public:
     void btnLoadClick();
     void btnAbortClick();
     void btnDeleteClick();
-    void btnExcelClick();      // export of the ticked records
-    void LogExportClick();     // "Log nach EXCEL" and the context menu item: log of the selected record
-    void btnLogLoadClick();    // service mode: the whole log memory
+    void btnExcelClick();   // export of the ticked records
+    void LogExportClick();  // "Log nach EXCEL" and the context menu item: log of the selected record
+    void btnLogLoadClick(); // service mode: the whole log memory
     void SelectAllClick();
     void DeselectAllClick();
 

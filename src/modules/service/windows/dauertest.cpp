@@ -50,8 +50,7 @@ TIndicatorLamp *MakeLamp(QWidget *parent, const QString &name, const QString &te
 
 } // namespace
 
-TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfDauertest::TfDauertest(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId::LongTimeTest);
     setObjectName(QStringLiteral("fDauertest"));
@@ -194,7 +193,8 @@ TfDauertest::TfDauertest(IShell &shell, QWidget *parent)
         {ePufferMin, SettingsPath::ControlTestBufferLimit, true, 0, 1000},
     };
     for (const TEditRule &rule : FRules)
-        connect(rule.edit, &QLineEdit::editingFinished, this, [this, rule] { Guarded([this, rule] { validateEdit(rule); }); });
+        connect(rule.edit, &QLineEdit::editingFinished, this,
+                [this, rule] { Guarded([this, rule] { validateEdit(rule); }); });
     for (QLineEdit *e : {eflowZu, eFlowAuf, ePufferMin, eWarten}) {
         e->installEventFilter(this);
         // pasting is held to the characters the key filter lets through
@@ -383,7 +383,7 @@ bool TfDauertest::eventFilter(QObject *watched, QEvent *event)
             const QString t = key->text();
             const int k = key->key();
             const bool navigation = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right
-                || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Delete || t.isEmpty();
+                                    || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Delete || t.isEmpty();
             if (k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter) {
                 ShowStatusText(QString());
                 return TQorForm::eventFilter(watched, event);
@@ -580,4 +580,3 @@ void TfDauertest::RXData(int status, int tag, const QString &data)
         FMachine.PressureText = ePuffer->text();
     }
 }
-

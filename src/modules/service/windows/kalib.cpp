@@ -30,7 +30,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int TagRead = 4;
@@ -60,11 +59,9 @@ bool IntField(const QStringList &f, int n, int &value)
     return Field(f, n, s) && KalibParseInt(s, value);
 }
 
-
 } // namespace
 
-TfKalib::TfKalib(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfKalib::TfKalib(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("fKalib"));
@@ -146,9 +143,10 @@ QWidget *TfKalib::buildGeneralPage()
     page->setObjectName(QStringLiteral("tsAllgemein"));
     auto *grid = new QGridLayout(page);
 
-    auto wartung = [this](QWidget *parent, const QString &group, QGroupBox *&gb, QLineEdit *&hours, const QString &hoursName,
-                          QLineEdit *&date, const QString &dateName, QLabel *&lblHours, QLabel *&lblDate,
-                          QPushButton *&read, const QString &readName, QPushButton *&set, const QString &setName) {
+    auto wartung = [this](QWidget *parent, const QString &group, QGroupBox *&gb, QLineEdit *&hours,
+                          const QString &hoursName, QLineEdit *&date, const QString &dateName, QLabel *&lblHours,
+                          QLabel *&lblDate, QPushButton *&read, const QString &readName, QPushButton *&set,
+                          const QString &setName) {
         gb = new QGroupBox(parent);
         gb->setObjectName(group);
         auto *g = new QGridLayout(gb);
@@ -166,17 +164,19 @@ QWidget *TfKalib::buildGeneralPage()
         g->addWidget(set, 1, 2);
         g->setColumnStretch(1, 1);
     };
-    wartung(page, QStringLiteral("gbLastWartung"), gbLastWartung, eLastWartungStunden, QStringLiteral("eLastWartungStunden"),
-            eLastWartungDatum, QStringLiteral("eLastWartungDatum"), lblLastStunden, lblLastDatum, btnReadLastWartung,
-            QStringLiteral("btnReadLastWartung"), btnSetLastWartung, QStringLiteral("btnSetLastWartung"));
-    wartung(page, QStringLiteral("gbNextWartung"), gbNextWartung, eNextWartungStunden, QStringLiteral("eNextWartungStunden"),
-            enextWartungDatum, QStringLiteral("enextWartungDatum"), lblNextStunden, lblNextDatum, btnReadnextWartung,
-            QStringLiteral("btnReadnextWartung"), btnSetNextWartung, QStringLiteral("btnSetNextWartung"));
+    wartung(page, QStringLiteral("gbLastWartung"), gbLastWartung, eLastWartungStunden,
+            QStringLiteral("eLastWartungStunden"), eLastWartungDatum, QStringLiteral("eLastWartungDatum"),
+            lblLastStunden, lblLastDatum, btnReadLastWartung, QStringLiteral("btnReadLastWartung"), btnSetLastWartung,
+            QStringLiteral("btnSetLastWartung"));
+    wartung(page, QStringLiteral("gbNextWartung"), gbNextWartung, eNextWartungStunden,
+            QStringLiteral("eNextWartungStunden"), enextWartungDatum, QStringLiteral("enextWartungDatum"),
+            lblNextStunden, lblNextDatum, btnReadnextWartung, QStringLiteral("btnReadnextWartung"), btnSetNextWartung,
+            QStringLiteral("btnSetNextWartung"));
 
-    auto correction = [this](QWidget *parent, const QString &group, QGroupBox *&gb, QLineEdit *&value, const QString &valueName,
-                             QLabel *&lblUnit, QLineEdit *&offset, const QString &offsetName, QLabel *&lblOffset,
-                             QLabel *&lblInk, QPushButton *&read, const QString &readName, QPushButton *&set,
-                             const QString &setName) {
+    auto correction = [this](QWidget *parent, const QString &group, QGroupBox *&gb, QLineEdit *&value,
+                             const QString &valueName, QLabel *&lblUnit, QLineEdit *&offset, const QString &offsetName,
+                             QLabel *&lblOffset, QLabel *&lblInk, QPushButton *&read, const QString &readName,
+                             QPushButton *&set, const QString &setName) {
         gb = new QGroupBox(parent);
         gb->setObjectName(group);
         auto *g = new QGridLayout(gb);
@@ -198,11 +198,11 @@ QWidget *TfKalib::buildGeneralPage()
         g->setColumnStretch(0, 1);
     };
     correction(page, QStringLiteral("gbAkku"), gbAkku, eAkku, QStringLiteral("eAkku"), lblAkkuVolt, eAkkuOffset,
-               QStringLiteral("eAkkuOffset"), lblAkkuOffset, lblAkkuInk, btnReadAkku, QStringLiteral("btnReadAkku"), btnSetAkku,
-               QStringLiteral("btnSetAkku"));
+               QStringLiteral("eAkkuOffset"), lblAkkuOffset, lblAkkuInk, btnReadAkku, QStringLiteral("btnReadAkku"),
+               btnSetAkku, QStringLiteral("btnSetAkku"));
     correction(page, QStringLiteral("gbBaro"), gbBaro, eBaroIst, QStringLiteral("eBaroIst"), lblBaroMbar, eBaroOffset,
-               QStringLiteral("eBaroOffset"), lblBaroOffset, lblBaroInk, btnReadBaro, QStringLiteral("btnReadBaro"), btnSetBaro,
-               QStringLiteral("btnSetBaro"));
+               QStringLiteral("eBaroOffset"), lblBaroOffset, lblBaroInk, btnReadBaro, QStringLiteral("btnReadBaro"),
+               btnSetBaro, QStringLiteral("btnSetBaro"));
 
     grid->addWidget(gbLastWartung, 0, 0);
     grid->addWidget(gbNextWartung, 0, 1);
@@ -502,9 +502,9 @@ void TfKalib::DoShow()
 
 void TfKalib::SetOnOffLine(bool online)
 {
-    QList<QPushButton *> buttons{btnReadData, btnReadLastWartung, btnSetLastWartung, btnReadnextWartung,
-                                 btnSetNextWartung, btnReadAkku, btnSetAkku, btnReadBaro, btnSetBaro,
-                                 btnReadRuntimeKonstante, btnSetRuntimeKonstante};
+    QList<QPushButton *> buttons{
+        btnReadData, btnReadLastWartung, btnSetLastWartung, btnReadnextWartung,      btnSetNextWartung,     btnReadAkku,
+        btnSetAkku,  btnReadBaro,        btnSetBaro,        btnReadRuntimeKonstante, btnSetRuntimeKonstante};
     for (int c = 0; c < 2; ++c)
         buttons << FFlow[c].btnSaveJust << FFlow[c].btnCalc << btnSaveServo[c];
     for (QPushButton *b : btnPID)
@@ -557,7 +557,8 @@ bool TfKalib::eventFilter(QObject *watched, QEvent *event)
     if (edit && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127 || (key->modifiers() & Qt::ControlModifier))
+        if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127
+            || (key->modifiers() & Qt::ControlModifier))
             return TQorForm::eventFilter(watched, event); // Backspace, Enter, navigation, shortcuts
         const QChar ch = text.at(0);
         if (ch == QLatin1Char(',') || ch == QLatin1Char('.')) {
@@ -661,7 +662,8 @@ void TfKalib::transfer(int c)
         commands << DeviceCommand(QStringLiteral("SCF"))
                         .integer(tr("Kanal"), c, 0, 1)
                         .integer(tr("Koeffizient"), p, 0, 4)
-                        .fixed(tr("Koeffizient %1").arg(p), values[p], 7, -KalibCoefficientLimit, KalibCoefficientLimit);
+                        .fixed(tr("Koeffizient %1").arg(p), values[p], 7, -KalibCoefficientLimit,
+                               KalibCoefficientLimit);
         if (!commands.last().ok()) {
             paint(fp.eJust[p], SorvexColors::Red());
             alarm(commands.last().error(), fp.eJust[p]);
@@ -722,8 +724,9 @@ void TfKalib::setWartung(bool last)
     // the hours go out as typed (digits only), but no more than the device's 32-bit counter holds
     bool numeric = false;
     const qint64 hoursValue = hours->text().toLongLong(&numeric);
-    const DeviceCommand hoursCheck = DeviceCommand(QStringLiteral("SCL"))
-                                         .integer(tr("Service-Stunden"), numeric ? hoursValue : -1, 0, CommandRanges::UInt32Max);
+    const DeviceCommand hoursCheck =
+        DeviceCommand(QStringLiteral("SCL"))
+            .integer(tr("Service-Stunden"), numeric ? hoursValue : -1, 0, CommandRanges::UInt32Max);
     if (!hoursCheck.ok()) {
         paint(hours, SorvexColors::Red());
         alarm(hoursCheck.error(), hours);
@@ -912,7 +915,12 @@ void TfKalib::readAll()
     }
     for (int c = 0; c < 2; ++c) {
         for (int p = 0; p < 5; ++p) {
-            FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GCF")).integer(tr("Kanal"), c, 0, 1).integer(tr("Koeffizient"), p, 0, 4).command(), 10 * c + p);
+            FShell.QueueCommand(ClientId,
+                                DeviceCommand(QStringLiteral("GCF"))
+                                    .integer(tr("Kanal"), c, 0, 1)
+                                    .integer(tr("Koeffizient"), p, 0, 4)
+                                    .command(),
+                                10 * c + p);
             paint(FFlow[c].eJust[p], SorvexColors::Aqua());
         }
     }
@@ -1004,8 +1012,8 @@ void TfKalib::answerTCF(bool good, int tag, const QString &data)
     const QStringList f = AnswerFields(data);
     int channel = -1, point = -1;
     QString value;
-    const bool ok = good && IntField(f, 2, channel) && channel == tag / 10 && IntField(f, 3, point)
-                    && point == tag % 10 && Field(f, 4, value) && !value.isEmpty();
+    const bool ok = good && IntField(f, 2, channel) && channel == tag / 10 && IntField(f, 3, point) && point == tag % 10
+                    && Field(f, 4, value) && !value.isEmpty();
     if (!ok) {
         paint(edit, SorvexColors::Red());
         return;

@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QLineEdit *ReadOnlyEdit(QWidget *parent, const QString &name, int minWidth = 80)
@@ -59,8 +58,7 @@ QIcon DirectionIcon(int direction)
 
 } // namespace
 
-TfService::TfService(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfService::TfService(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("fService"));
@@ -219,8 +217,8 @@ void TfService::retranslate()
         lblVal1[t]->setText(second[t]);
     }
     btnReadData->setText(tr("Aktualisieren"));
-    lvErrMem->setHeaderLabels({tr("Nr."), tr("Datum & Zeit"), tr("Status"), tr("Ereignis"), tr("Quelle"),
-                               tr("Betr.zeit")});
+    lvErrMem->setHeaderLabels(
+        {tr("Nr."), tr("Datum & Zeit"), tr("Status"), tr("Ereignis"), tr("Quelle"), tr("Betr.zeit")});
     btnErrMemRead->setText(tr("Fehlerspeicher lesen"));
     btnClearErrMem->setText(tr("Alles löschen"));
     btnErrMemExport->setText(tr("In Meldungsliste exportieren"));
@@ -281,7 +279,11 @@ void TfService::TimerEvent(unsigned)
 {
     // One entry per tick, newest first.
     if (FNextEntry >= 0 && FNextEntry >= FLowestEntry) {
-        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIF")).integer(QStringLiteral("entry"), FNextEntry, 0, CommandRanges::UInt32Max).command(), 1);
+        FShell.QueueCommand(ClientId,
+                            DeviceCommand(QStringLiteral("GIF"))
+                                .integer(QStringLiteral("entry"), FNextEntry, 0, CommandRanges::UInt32Max)
+                                .command(),
+                            1);
         --FNextEntry;
     }
 }
@@ -396,7 +398,8 @@ void TfService::btnReadDataClick()
         ledErg[t]->setLit(false);
         for (QLineEdit *e : {eDat[t], eErg[t], eZeit[t], eErgVal0[t], eErgVal1[t]})
             e->clear();
-        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIT")).integer(QStringLiteral("test"), t, 0, 3).command(), t);
+        FShell.QueueCommand(ClientId,
+                            DeviceCommand(QStringLiteral("GIT")).integer(QStringLiteral("test"), t, 0, 3).command(), t);
     }
 }
 
@@ -444,7 +447,9 @@ void TfService::ExportCounters()
 {
     const TDeviceInfo &info = FShell.DeviceInfo();
     FShell.ReportMessage(QStringLiteral("----- ") + tr("Beginn Zählerstände") + QStringLiteral(" -----"), false);
-    auto put = [this](const QString &label, const QString &value) { FShell.ReportInfo(label + QStringLiteral(": ") + value); };
+    auto put = [this](const QString &label, const QString &value) {
+        FShell.ReportInfo(label + QStringLiteral(": ") + value);
+    };
     put(tr("Seriennummer"), info.SerialNumber);
     put(tr("Firmwareversion"), info.FirmwareText);
     put(tr("Volumen Kanal %1").arg(1), eVol0->text());
@@ -464,13 +469,16 @@ void TfService::ExportCounters()
 void TfService::btnReadCountersClick()
 {
     for (int cls : {1, 2, 4, 7})
-        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIO")).integer(QStringLiteral("class"), cls, 1, 7).command(), cls);
+        FShell.QueueCommand(
+            ClientId, DeviceCommand(QStringLiteral("GIO")).integer(QStringLiteral("class"), cls, 1, 7).command(), cls);
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIJ")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
+        FShell.QueueCommand(
+            ClientId, DeviceCommand(QStringLiteral("GIJ")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
         paint(c ? eServo1 : eServo0, SorvexColors::Aqua());
     }
     for (int c = 0; c < 2; ++c) {
-        FShell.QueueCommand(ClientId, DeviceCommand(QStringLiteral("GIV")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
+        FShell.QueueCommand(
+            ClientId, DeviceCommand(QStringLiteral("GIV")).integer(QStringLiteral("channel"), c, 0, 1).command(), c);
         paint(c ? eVol1 : eVol0, SorvexColors::Aqua());
     }
 }

@@ -3,12 +3,12 @@
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
 #include "shell/colors.h"
-#include "shell/windows/dialogs.h"
 #include "shell/shellinterface.h"
+#include "shell/windows/dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +22,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-
-Tftc::Tftc(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+Tftc::Tftc(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("ftc"));
@@ -120,10 +118,12 @@ Tftc::Tftc(IShell &shell, QWidget *parent)
             btnStart->setEnabled(FShell.DeviceInfo().DeviceOnline);
     };
     FRunner.answered = [this](int tag, const QString &line, const QString &answer) {
-        FShell.ReportColoredMessage(tr("Nr.%1 >%2< Antwort:>%3<)!").arg(QString::number(tag), line, answer), SorvexColors::Purple());
+        FShell.ReportColoredMessage(tr("Nr.%1 >%2< Antwort:>%3<)!").arg(QString::number(tag), line, answer),
+                                    SorvexColors::Purple());
     };
     FRunner.failed = [this](int tag, const QString &line, const QString &received) {
-        FShell.ReportMessage(tr("Satz Nr. %1 (%2) war nicht OK (RX: %3)!").arg(QString::number(tag), line, received), true);
+        FShell.ReportMessage(tr("Satz Nr. %1 (%2) war nicht OK (RX: %3)!").arg(QString::number(tag), line, received),
+                             true);
     };
     FRunner.refused = [this](int, const QString &, const QString &reason) {
         ShowStatusText(reason, true);
@@ -248,7 +248,9 @@ void Tftc::ParseDefinition()
                              false);
     }
     for (const TKonfParseError &e : errors)
-        ShowStatusText(tr("Fehler bei Token %1 in Zeile %2 Satz: %3").arg(QString::number(e.token), QString::number(e.lineNumber), e.line), true);
+        ShowStatusText(tr("Fehler bei Token %1 in Zeile %2 Satz: %3")
+                           .arg(QString::number(e.token), QString::number(e.lineNumber), e.line),
+                       true);
 }
 
 bool Tftc::SaveCommandFile(const QString &fileName)
@@ -284,7 +286,7 @@ QString Tftc::ProposedSaveName(const QDateTime &now) const
 QString Tftc::ProposedReadoutName(const QDateTime &now) const
 {
     return QStringLiteral("PumpeKonfig_") + SafeFileNamePart(FShell.DeviceInfo().SerialNumber) + QLatin1Char('_')
-         + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".puc");
+           + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".puc");
 }
 
 void Tftc::btnLoadClick()

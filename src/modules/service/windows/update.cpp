@@ -12,9 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-
-TfUpdate::TfUpdate(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfUpdate::TfUpdate(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("fUpdate"));

@@ -16,15 +16,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-
 QLineEdit *TfZaehler::makeEdit(QWidget *parent, const QString &name, bool digits)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     // typing and pasting alike: counters take digits only, text fields only what the device can
     // carry (no separator, no line break)
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(digits ? QStringLiteral("\\d*") : CommandTextPattern()), e));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(digits ? QStringLiteral("\\d*") : CommandTextPattern()), e));
     // Any change by the operator returns the field to its normal background.
     connect(e, &QLineEdit::textEdited, this, [this, e] { paint(e, QColor()); });
     FAllEdits << e;
@@ -38,8 +37,7 @@ static QPushButton *MakeButton(QWidget *parent, const char *name)
     return b;
 }
 
-TfZaehler::TfZaehler(IShell &shell, QWidget *parent)
-    : TQorForm(shell, parent)
+TfZaehler::TfZaehler(IShell &shell, QWidget *parent) : TQorForm(shell, parent)
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("fZaehler"));
@@ -240,12 +238,11 @@ void TfZaehler::retranslate()
         b->setText(tr("Nullen"));
     for (QPushButton *b : {btnVolSpeichern, btnInkrementSpeichern, btnJustageSpeichern})
         b->setText(tr("Speichern"));
-    const QString labels[16] = {tr("Akkuoffset"), tr("Barometeroffset"), tr("Regelventil 1 zu"),
-                                tr("Regelventil 2 zu"), tr("Regelventil 1 auf"), tr("Regelventil 2 auf"),
-                                tr("Kalibrierwert Kanal 1"), tr("Kalibrierwert Kanal 2"), tr("Nächste Wartung"),
-                                tr("Letzte Wartung"), tr("Log-Mem (RTC)"), tr("Reglerpara. K1"),
-                                tr("Reglerpara. K2"), tr("Reglerpara. Pumpe"), tr("CRC Kalibdaten"),
-                                tr("CRC redun. Kalib.")};
+    const QString labels[16] = {
+        tr("Akkuoffset"),        tr("Barometeroffset"),   tr("Regelventil 1 zu"),      tr("Regelventil 2 zu"),
+        tr("Regelventil 1 auf"), tr("Regelventil 2 auf"), tr("Kalibrierwert Kanal 1"), tr("Kalibrierwert Kanal 2"),
+        tr("Nächste Wartung"),   tr("Letzte Wartung"),    tr("Log-Mem (RTC)"),         tr("Reglerpara. K1"),
+        tr("Reglerpara. K2"),    tr("Reglerpara. Pumpe"), tr("CRC Kalibdaten"),        tr("CRC redun. Kalib.")};
     for (int i = 0; i < 16; ++i)
         lblCount[i]->setText(labels[i]);
     lblPerso3->setText(tr("Zeile 3"));
@@ -422,7 +419,10 @@ void TfZaehler::hoursClick(int cls)
         field->setFocus();
         return;
     }
-    if (!queue(DeviceCommand(QStringLiteral("SLO")).integer(tr("Leistungsklasse"), cls, 1, 4).text(tr("Stundenwert"), field->text()), cls)) {
+    if (!queue(DeviceCommand(QStringLiteral("SLO"))
+                   .integer(tr("Leistungsklasse"), cls, 1, 4)
+                   .text(tr("Stundenwert"), field->text()),
+               cls)) {
         paint(field, SorvexColors::Red());
         return;
     }
@@ -480,8 +480,12 @@ void TfZaehler::btnSetPersoClick()
     ePerso3->setText(ePerso3->text().leftJustified(PersoLength, QLatin1Char(' '), true));
     ePerso4->setText(ePerso4->text().leftJustified(PersoLength, QLatin1Char(' '), true));
     // both lines or neither: a refused line is marked and nothing is sent
-    const DeviceCommand line3 = DeviceCommand(QStringLiteral("SLP")).integer(tr("Zeile"), 0, 0, 1).text(tr("Zeile 3"), ePerso3->text(), PersoLength);
-    const DeviceCommand line4 = DeviceCommand(QStringLiteral("SLP")).integer(tr("Zeile"), 1, 0, 1).text(tr("Zeile 4"), ePerso4->text(), PersoLength);
+    const DeviceCommand line3 = DeviceCommand(QStringLiteral("SLP"))
+                                    .integer(tr("Zeile"), 0, 0, 1)
+                                    .text(tr("Zeile 3"), ePerso3->text(), PersoLength);
+    const DeviceCommand line4 = DeviceCommand(QStringLiteral("SLP"))
+                                    .integer(tr("Zeile"), 1, 0, 1)
+                                    .text(tr("Zeile 4"), ePerso4->text(), PersoLength);
     if (!line3.ok() || !line4.ok()) {
         if (!line3.ok())
             paint(ePerso3, SorvexColors::Red());

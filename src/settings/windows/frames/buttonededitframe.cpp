@@ -1,8 +1,8 @@
 #include "settings/windows/frames/buttonededitframe.h"
 
+#include "settings/settingsnodes.h"
 #include "settings/windows/frames/errorframe.h"
 #include "settings/windows/frames/framehost.h"
-#include "settings/settingsnodes.h"
 
 #include <QDir>
 #include <QFileInfo>

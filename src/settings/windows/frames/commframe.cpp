@@ -1,8 +1,8 @@
 #include "settings/windows/frames/commframe.h"
 
+#include "settings/settingsnodes.h"
 #include "settings/windows/frames/errorframe.h"
 #include "settings/windows/frames/framehost.h"
-#include "settings/settingsnodes.h"
 #include "widgets/textspinner.h"
 
 #include <QCheckBox>

@@ -1,7 +1,8 @@
 #include "settings/windows/frames/nodeframe.h"
 
-#include "settings/windows/frames/buttonededitframe.h"
+#include "settings/settingsnodes.h"
 #include "settings/windows/frames/booleanframe.h"
+#include "settings/windows/frames/buttonededitframe.h"
 #include "settings/windows/frames/commframe.h"
 #include "settings/windows/frames/errorframe.h"
 #include "settings/windows/frames/radioframe.h"
@@ -9,12 +10,10 @@
 #include "settings/windows/frames/spinframe.h"
 #include "settings/windows/frames/stringframe.h"
 #include "settings/windows/frames/tableframe.h"
-#include "settings/settingsnodes.h"
 
 #include <QApplication>
 
-TNodeFrame::TNodeFrame(TValueNode &node, TFrameHost &host, QWidget *parent)
-    : QFrame(parent), FNode(node), FHost(host)
+TNodeFrame::TNodeFrame(TValueNode &node, TFrameHost &host, QWidget *parent) : QFrame(parent), FNode(node), FHost(host)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Leaving the frame for another control of the same window is its exit; a focus that goes

@@ -26,11 +26,11 @@ QChar Cp1252(int b)
 
 bool IsSkippedDestination(const QString &word)
 {
-    static const QStringList skipped{QStringLiteral("fonttbl"),   QStringLiteral("colortbl"),
-                                     QStringLiteral("stylesheet"), QStringLiteral("info"),
-                                     QStringLiteral("pict"),       QStringLiteral("header"),
-                                     QStringLiteral("footer"),     QStringLiteral("listtable"),
-                                     QStringLiteral("listoverridetable"), QStringLiteral("generator")};
+    static const QStringList skipped{
+        QStringLiteral("fonttbl"),  QStringLiteral("colortbl"),  QStringLiteral("stylesheet"),
+        QStringLiteral("info"),     QStringLiteral("pict"),      QStringLiteral("header"),
+        QStringLiteral("footer"),   QStringLiteral("listtable"), QStringLiteral("listoverridetable"),
+        QStringLiteral("generator")};
     return skipped.contains(word);
 }
 

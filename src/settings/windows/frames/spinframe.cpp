@@ -1,7 +1,7 @@
 #include "settings/windows/frames/spinframe.h"
 
-#include "settings/windows/frames/stringframe.h"
 #include "settings/settingsnodes.h"
+#include "settings/windows/frames/stringframe.h"
 #include "widgets/textspinner.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "settings/windows/frames/stringframe.h"
 
-#include "settings/windows/frames/errorframe.h"
 #include "settings/settingsnodes.h"
+#include "settings/windows/frames/errorframe.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
