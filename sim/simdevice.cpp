@@ -1,5 +1,6 @@
 #include "simdevice.h"
 
+#include "families/families.h"
 #include "link/frame.h"
 
 #include <QElapsedTimer>
@@ -7,18 +8,6 @@
 #include <utility>
 
 namespace {
-
-struct Registration
-{
-    QString name;
-    SimFamilyFactory factory;
-};
-
-std::vector<Registration> &Registry()
-{
-    static std::vector<Registration> registry;
-    return registry;
-}
 
 qint64 MonotonicMs()
 {
@@ -32,24 +21,18 @@ qint64 MonotonicMs()
 
 } // namespace
 
-bool RegisterSimFamily(const char *name, SimFamilyFactory factory)
-{
-    Registry().push_back({QString::fromLatin1(name), std::move(factory)});
-    return true;
-}
-
 QStringList SimDevice::familyNames()
 {
     QStringList out;
-    for (const auto &r : Registry())
-        out << r.name;
+    for (const SimFamilyEntry &f : SimFamilies())
+        out << QString::fromLatin1(f.name);
     return out;
 }
 
 SimDevice::SimDevice()
 {
-    for (const auto &r : Registry())
-        FFamilies.push_back(r.factory());
+    for (const SimFamilyEntry &f : SimFamilies())
+        FFamilies.push_back(f.make());
 }
 
 SimDevice::~SimDevice() = default;

@@ -1,8 +1,8 @@
 // One family of device commands in the simulated pump (identity and status, settings,
 // records, ...). Each family keeps its own part of the device model.
 //
-// A family lives in sim/families/<name>.cpp and registers itself with
-// SORVEX_SIM_FAMILY(ClassName); every SimDevice gets one instance of every registered family.
+// A family lives in sim/families/<name>.cpp, which also makes it (NewSim<Name>Family); the list
+// in families/families.cpp names every family, and every SimDevice gets one instance of each.
 #pragma once
 
 #include <QByteArray>
@@ -34,10 +34,3 @@ public:
     // Return to the state of a freshly switched-on device.
     virtual void reset() {}
 };
-
-using SimFamilyFactory = std::function<std::unique_ptr<SimFamily>()>;
-bool RegisterSimFamily(const char *name, SimFamilyFactory factory);
-
-#define SORVEX_SIM_FAMILY(Class)                                                                                       \
-    static const bool sorvexSimFamilyRegistered_##Class =                                                              \
-        RegisterSimFamily(#Class, [] { return std::unique_ptr<SimFamily>(new Class()); })

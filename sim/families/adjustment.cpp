@@ -153,4 +153,7 @@ bool SimAdjustmentFamily::handle(SimDevice &dev, const QStringList &fields, QStr
     return false;
 }
 
-SORVEX_SIM_FAMILY(SimAdjustmentFamily);
+std::unique_ptr<SimFamily> NewSimAdjustmentFamily()
+{
+    return std::make_unique<SimAdjustmentFamily>();
+}

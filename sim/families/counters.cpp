@@ -117,7 +117,10 @@ public:
     void reset() override { model = SimCounterModel(); }
 };
 
-SORVEX_SIM_FAMILY(SimCountersFamily);
+std::unique_ptr<SimFamily> NewSimCountersFamily()
+{
+    return std::make_unique<SimCountersFamily>();
+}
 
 SimCounterModel &SimCounters(SimDevice &dev)
 {

@@ -131,4 +131,7 @@ void SimDemoFamily::applyTimeline(SimDevice &dev)
     }
 }
 
-SORVEX_SIM_FAMILY(SimDemoFamily);
+std::unique_ptr<SimFamily> NewSimDemoFamily()
+{
+    return std::make_unique<SimDemoFamily>();
+}

@@ -211,4 +211,7 @@ bool SimDeviceSettingsFamily::handle(SimDevice &dev, const QStringList &fields, 
     return false;
 }
 
-SORVEX_SIM_FAMILY(SimDeviceSettingsFamily);
+std::unique_ptr<SimFamily> NewSimDeviceSettingsFamily()
+{
+    return std::make_unique<SimDeviceSettingsFamily>();
+}

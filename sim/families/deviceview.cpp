@@ -77,4 +77,7 @@ bool SimDeviceViewFamily::handle(SimDevice &dev, const QStringList &fields, QStr
     return false;
 }
 
-SORVEX_SIM_FAMILY(SimDeviceViewFamily);
+std::unique_ptr<SimFamily> NewSimDeviceViewFamily()
+{
+    return std::make_unique<SimDeviceViewFamily>();
+}

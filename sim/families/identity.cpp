@@ -61,4 +61,7 @@ public:
     }
 };
 
-SORVEX_SIM_FAMILY(SimIdentityFamily);
+std::unique_ptr<SimFamily> NewSimIdentityFamily()
+{
+    return std::make_unique<SimIdentityFamily>();
+}

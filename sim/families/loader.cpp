@@ -203,4 +203,7 @@ void SimLoaderFamily::handleRaw(SimDevice &dev, QByteArray &buffer)
     }
 }
 
-SORVEX_SIM_FAMILY(SimLoaderFamily);
+std::unique_ptr<SimFamily> NewSimLoaderFamily()
+{
+    return std::make_unique<SimLoaderFamily>();
+}

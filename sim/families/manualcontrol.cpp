@@ -122,4 +122,7 @@ bool SimManualControlFamily::handle(SimDevice &dev, const QStringList &fields, Q
     return false;
 }
 
-SORVEX_SIM_FAMILY(SimManualControlFamily);
+std::unique_ptr<SimFamily> NewSimManualControlFamily()
+{
+    return std::make_unique<SimManualControlFamily>();
+}

@@ -40,4 +40,7 @@ bool SimMemoryFamily::handle(SimDevice &dev, const QStringList &fields, QString 
     return true;
 }
 
-SORVEX_SIM_FAMILY(SimMemoryFamily);
+std::unique_ptr<SimFamily> NewSimMemoryFamily()
+{
+    return std::make_unique<SimMemoryFamily>();
+}

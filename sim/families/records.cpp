@@ -205,4 +205,7 @@ void SimRecordsFamily::loadDemoRecords(bool climate)
     FRecords = recs;
 }
 
-SORVEX_SIM_FAMILY(SimRecordsFamily);
+std::unique_ptr<SimFamily> NewSimRecordsFamily()
+{
+    return std::make_unique<SimRecordsFamily>();
+}

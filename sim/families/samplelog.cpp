@@ -140,4 +140,7 @@ QList<SimLogRun> SimSampleLogFamily::runs() const
     return FRuns;
 }
 
-SORVEX_SIM_FAMILY(SimSampleLogFamily);
+std::unique_ptr<SimFamily> NewSimSampleLogFamily()
+{
+    return std::make_unique<SimSampleLogFamily>();
+}

@@ -134,4 +134,7 @@ public:
     }
 };
 
-SORVEX_SIM_FAMILY(SimServiceInfoFamily);
+std::unique_ptr<SimFamily> NewSimServiceInfoFamily()
+{
+    return std::make_unique<SimServiceInfoFamily>();
+}

@@ -42,4 +42,7 @@ void SimValveTestFamily::tick(SimDevice &dev, int elapsedMs)
     }
 }
 
-SORVEX_SIM_FAMILY(SimValveTestFamily);
+std::unique_ptr<SimFamily> NewSimValveTestFamily()
+{
+    return std::make_unique<SimValveTestFamily>();
+}
