@@ -2878,6 +2878,10 @@ Export the transferred data to EXCEL?</translation>
         <source>Keine Daten vorhanden</source>
         <translation>No data available</translation>
     </message>
+    <message>
+        <source>Die Log-Daten werden noch exportiert</source>
+        <translation>The log data are still being exported</translation>
+    </message>
 </context>
 <context>
     <name>TWorkbookWriter</name>

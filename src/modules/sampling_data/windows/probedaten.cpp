@@ -70,9 +70,9 @@ TfProbedaten::TfProbedaten(IShell &shell, QWidget *parent) : TQorForm(shell, par
 {
     setClientID(ClientId);
     setObjectName(QStringLiteral("TfProbedaten"));
-    FLog = std::make_unique<TLogReadout>(FReadout.Records, shell.DeviceInfo(), [this](const QString &command, int tag) {
-        Shell().QueueCommand(ClientId, command, tag);
-    });
+    FLog = std::make_unique<TLogReadoutOperation>(shell, ClientId, FReadout.Records);
+    connect(FLog.get(), &TOperation::progress, this, &TfProbedaten::ShowProgress);
+    connect(FLog.get(), &TOperation::finished, this, [this] { LogReadFinished(FLog->Finish()); });
     CreateControls();
     AttachStatusBar(FStatus);
 
@@ -326,9 +326,7 @@ void TfProbedaten::SetBusyButtons(bool busy)
 void TfProbedaten::SetOnOffLine(bool online)
 {
     FReadout.SetOnline(online);
-    const TLogStep step = FLog->SetOnOffLine(online);
-    if (step.finished)
-        LogReadFinished(step.finish);
+    FLog->SetOnline(online);
     if (!FReadout.ReadingRecords && !LogBusy())
         btnLoad->setEnabled(online);
     btnDelete->setEnabled(online);
@@ -337,13 +335,8 @@ void TfProbedaten::SetOnOffLine(bool online)
 
 void TfProbedaten::RXData(int status, int tag, const QString &data)
 {
-    const TLogStep step = FLog->RXData(status, tag, data);
-    if (step.handled) {
-        ShowProgress(FLog->ProgressPosition(), FLog->ProgressMaximum());
-        if (step.finished)
-            LogReadFinished(step.finish);
+    if (FLog->RXData(status, tag, data))
         return;
-    }
     FReadout.HandleAnswer(status, tag, data);
 }
 
@@ -358,7 +351,7 @@ void TfProbedaten::btnAbortClick()
 {
     // One abort button for whatever runs: record read-out, log read-out or an export.
     FReadout.cancel();
-    FLog->RequestAbort();
+    FLog->cancel();
     FExportAbort = true;
 }
 
@@ -580,7 +573,7 @@ void TfProbedaten::UpdateLogActions()
             selected = true;
         }
     }
-    const bool enabled = FLog->UpdateLogActions(selected && !FExporting, number, FReadout.ReadingRecords);
+    const bool enabled = FLog->Readout().UpdateLogActions(selected && !FExporting, number, FReadout.ReadingRecords);
     miLogExport->setEnabled(enabled);
     btnLogExcel->setEnabled(enabled);
 }
@@ -768,14 +761,16 @@ void TfProbedaten::LogExportClick()
 {
     ShowStatusText(QString());
     UpdateLogActions();
-    const QString refusal = FLog->LogLoadRefusal();
+    const QString refusal = FLog->Readout().LogLoadRefusal();
     if (!refusal.isEmpty()) {
         ShowStatusText(refusal, true);
         return;
     }
     if (FReadout.ReadingRecords || LogBusy() || FExporting)
         return;
-    LogReadStarted(FLog->StartLogRead());
+    if (!FLog->StartRecordLog())
+        return;
+    LogReadStarted(FLog->StartText());
     lvRecords->setEnabled(false);
 }
 
@@ -783,10 +778,11 @@ void TfProbedaten::btnLogLoadClick()
 {
     if (FReadout.ReadingRecords || LogBusy() || FExporting)
         return;
-    const QString status = FLog->StartFullLogRead();
+    if (!FLog->StartFullLog())
+        return;
     // The records are cut to the one that takes the whole log; the list shows what is left.
     FillRecordList();
-    LogReadStarted(status);
+    LogReadStarted(FLog->StartText());
 }
 
 void TfProbedaten::LogReadStarted(const QString &status)
@@ -794,7 +790,7 @@ void TfProbedaten::LogReadStarted(const QString &status)
     SetBusyButtons(true);
     miLogExport->setEnabled(false);
     btnLogExcel->setEnabled(false);
-    ShowProgress(0, FLog->ProgressMaximum());
+    ShowProgress(0, FLog->progressTotal());
     ShowStatusText(status);
 }
 
@@ -840,7 +836,8 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     if (!OpenExcel(book, SettingText(SettingsPath::SamplingLogTemplate), SettingText(SettingsPath::SamplingExtension),
                    Shell(), outputExtension))
         return;
-    FLog->BeginExport();
+    FLog->Readout().BeginExport();
+    FExportAbort = false;
     FExporting = true;
     SetBusyButtons(true);
     const int entries = finish.records.at(index).aSL.size();
@@ -849,10 +846,10 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     ShowProgress(0, maximum);
     const TLogExportResult result = WriteLogExport(
         book, FReadout.Options, finish.records, index, finish.fullLogRead, FReadout.ClimateColumns,
-        [this] { return FLog->AbortRequested; }, [&] { ShowProgress(++progress, maximum); });
+        [this] { return FExportAbort; }, [&] { ShowProgress(++progress, maximum); });
     if (FinishExcel(book, result.rowsWritten, outputExtension) == TSaveResult::Saved)
         ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
-    FLog->EndExport();
+    FLog->Readout().EndExport();
     FExporting = false;
     pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords);

@@ -2,7 +2,7 @@
 // their evaluation, shows the details of the selected one and deletes all records on request.
 #pragma once
 
-#include "logreadout.h"
+#include "logreadoutoperation.h"
 #include "recordreadout.h"
 #include "shell/windows/qorform.h"
 
@@ -36,7 +36,8 @@ public:
     void SwitchLanguage() override;
 
     TRecordReadout &Readout() { return FReadout; }
-    TLogReadout &LogReadout() { return *FLog; }
+    TLogReadout &LogReadout() { return FLog->Readout(); }
+    TLogReadoutOperation &LogOperation() { return *FLog; }
     const QList<T_SAMPLEDATA> &Records() const { return FReadout.Records; }
 
     // List and details.
@@ -52,7 +53,7 @@ public:
     // Index into Records of the selected row, or -1.
     int SelectedRecordIndex() const;
     // Index into Records of the record whose log can be read now, or -1 (see UpdateLogActions).
-    int LogRecordIndex() const { return FLog->LogRecordIndex; }
+    int LogRecordIndex() const { return FLog->Readout().LogRecordIndex; }
 
     // Enables the log actions when the selected record has log entries and nothing else runs.
     void UpdateLogActions();
@@ -95,7 +96,7 @@ private:
     void SelectionChanged();
     void ContextMenuRequested(const QPoint &pos);
     bool Online() const;
-    bool LogBusy() const { return FLog->ReadingLog; }
+    bool LogBusy() const { return FLog->Readout().ReadingLog; }
     void ShowProgress(int value, int maximum);
     void LogReadStarted(const QString &status);
     void LogReadFinished(const TLogFinish &finish);
@@ -107,7 +108,7 @@ private:
     QString SettingText(const QString &path) const;
 
     TRecordReadout FReadout;
-    std::unique_ptr<TLogReadout> FLog;
+    std::unique_ptr<TLogReadoutOperation> FLog;
     bool FExporting = false;
     bool FExportAbort = false;
 
