@@ -1599,6 +1599,14 @@ on the pump</translation>
         <source>%1 Sätze nach EXCEL exportiert</source>
         <translation>%1 records exported to EXCEL</translation>
     </message>
+    <message>
+        <source>Keine Antwort auf die Frage nach den Datensätzen</source>
+        <translation>No answer to the question for the records</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze nicht lesbar: &gt;%1&lt;</source>
+        <translation>Number of records not readable: &gt;%1&lt;</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsNode</name>

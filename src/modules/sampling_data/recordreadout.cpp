@@ -224,9 +224,18 @@ void TRecordReadout::FinishRecordRead(int how)
 
 bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
 {
-    // A failed order takes the program offline; the read-out learns that through SetOnline.
-    if (status != OrderAnswered)
+    // A failed order takes the program offline; the read-out learns that through SetOnline. Only
+    // the first question, the one that starts the read-out, ends it here: nothing else waits
+    // for its answer.
+    if (status != OrderAnswered) {
+        if (tag == RecordTag && isRunning() && !ReadingRecords) {
+            const QString text = tr("Keine Antwort auf die Frage nach den Datensätzen");
+            Status(text, true);
+            fail(text);
+            return true;
+        }
         return false;
+    }
     const QString code = data.left(3);
 
     if (tag == DeleteTag && code == QLatin1String("TDI")) {
@@ -254,8 +263,16 @@ bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
         // A second press of the load button before the first answer must not restart a
         // read-out whose blocks are already queued.
         int newest = 0;
-        if (ReadingRecords || !FrameFieldInt(data, 2, newest))
+        if (ReadingRecords)
             return true;
+        if (!FrameFieldInt(data, 2, newest)) {
+            QString field;
+            FrameField(data, 2, field);
+            const QString text = tr("Anzahl der Datensätze nicht lesbar: >%1<").arg(field);
+            Status(text, true);
+            fail(text);
+            return true;
+        }
         StartRecordRead(newest);
         return true;
     }

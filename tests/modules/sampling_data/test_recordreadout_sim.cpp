@@ -108,6 +108,53 @@ private slots:
             QCOMPARE(n, 5);
     }
 
+    // The first question (GDC) unanswered or answered with no readable record index: the
+    // read-out ends as Failed with the reason and asks for no record.
+    void firstQuestionFails_data()
+    {
+        QTest::addColumn<QString>("answer"); // "-" for no answer at all
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no answer") << QStringLiteral("-")
+                                   << QString::fromUtf8("Keine Antwort auf die Frage nach den Datensätzen");
+        QTest::newRow("letters") << QStringLiteral("TDC;x7;")
+                                 << QString::fromUtf8("Anzahl der Datensätze nicht lesbar: >x7<");
+        QTest::newRow("empty field") << QStringLiteral("TDC;;")
+                                     << QString::fromUtf8("Anzahl der Datensätze nicht lesbar: ><");
+        QTest::newRow("no field") << QStringLiteral("TDC;")
+                                  << QString::fromUtf8("Anzahl der Datensätze nicht lesbar: ><");
+    }
+    void firstQuestionFails()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, error);
+        startLink();
+        records()->setRecords(SimRecordsFamily::MakeRecords(5, 1));
+        shell->sim.device().setExtraHandler([answer](SimDevice &, const QStringList &f, QString &reply) {
+            if (f.value(0) != "GDC")
+                return false;
+            reply = answer == QLatin1String("-") ? QString() : answer;
+            return true;
+        });
+        QList<QPair<QString, bool>> statusTexts;
+        op->onStatus = [&](const QString &text, bool alarm) { statusTexts.append({text, alarm}); };
+        QSignalSpy finished(op.get(), &TOperation::finished);
+        QVERIFY(op->start());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(op->state(), TOperation::State::Failed);
+        QVERIFY(!finished.at(0).at(0).toBool());
+        QCOMPARE(op->errorString(), error);
+        QCOMPARE(statusTexts.size(), 1);
+        QCOMPARE(statusTexts.at(0).first, error);
+        QVERIFY(statusTexts.at(0).second);
+        QVERIFY(!op->ReadingRecords);
+        QVERIFY(op->Records.isEmpty());
+        QCOMPARE(shell->commandTexts(), QStringList{QStringLiteral("GDC")});
+        // A late offline report does not end it a second time.
+        op->SetOnline(false);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(op->errorString(), error);
+    }
+
     // Without a known serial number the read-out does not start and sends nothing.
     void refusedWithoutSerialNumber()
     {
