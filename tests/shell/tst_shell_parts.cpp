@@ -1,6 +1,7 @@
 // The main window's parts without a device: status bar panels, system messages and their rich
 // text file, identity parse, alarm texts, command line, window layout of the last run, menus,
 // closing, routing of finished orders and the language.
+#include "link/orderstatus.h"
 #include "shelltest.h"
 
 #include "link/frame.h"
@@ -1244,18 +1245,20 @@ void TstShellParts::routing_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QList<int>>("reached"); // windows that get the answer
     QTest::addColumn<bool>("mainReached");
-    QTest::newRow("own window") << QList<int>{1, 6} << 1 << 10 << "TSB;1;" << QList<int>{1} << false;
-    QTest::newRow("closed window: dropped") << QList<int>{1} << 6 << 10 << "TMW;1;" << QList<int>{} << false;
+    QTest::newRow("own window") << QList<int>{1, 6} << 1 << int(OrderAnswered) << "TSB;1;" << QList<int>{1} << false;
+    QTest::newRow("closed window: dropped")
+        << QList<int>{1} << 6 << int(OrderAnswered) << "TMW;1;" << QList<int>{} << false;
     QTest::newRow("status answer also to main")
-        << QList<int>{3} << 3 << 10 << "TIS;4;0;0;0;0;" << QList<int>{3} << true;
-    QTest::newRow("TAS also to main") << QList<int>{5} << 5 << 10 << "TAS;1;" << QList<int>{5} << true;
-    QTest::newRow("TAH anywhere") << QList<int>{5} << 5 << 10 << "TXX;TAH;" << QList<int>{5} << true;
+        << QList<int>{3} << 3 << int(OrderAnswered) << "TIS;4;0;0;0;0;" << QList<int>{3} << true;
+    QTest::newRow("TAS also to main") << QList<int>{5} << 5 << int(OrderAnswered) << "TAS;1;" << QList<int>{5} << true;
+    QTest::newRow("TAH anywhere") << QList<int>{5} << 5 << int(OrderAnswered) << "TXX;TAH;" << QList<int>{5} << true;
     QTest::newRow("failed status answer not to main")
-        << QList<int>{3} << 3 << 14 << "TIS;4;0;0;0;0;" << QList<int>{3} << false;
-    QTest::newRow("sender 0 to main") << QList<int>{1} << 0 << 10 << "TIN;X;" << QList<int>{} << true;
-    QTest::newRow("sender 0 failed to main") << QList<int>{1} << 0 << 14 << "" << QList<int>{} << true;
-    QTest::newRow("reserved status routed") << QList<int>{2} << 2 << 11 << "" << QList<int>{2} << false;
-    QTest::newRow("unfinished status ignored") << QList<int>{2} << 2 << 1 << "" << QList<int>{} << false;
+        << QList<int>{3} << 3 << int(OrderFailed) << "TIS;4;0;0;0;0;" << QList<int>{3} << false;
+    QTest::newRow("sender 0 to main") << QList<int>{1} << 0 << int(OrderAnswered) << "TIN;X;" << QList<int>{} << true;
+    QTest::newRow("sender 0 failed to main") << QList<int>{1} << 0 << int(OrderFailed) << "" << QList<int>{} << true;
+    QTest::newRow("reserved status routed") << QList<int>{2} << 2 << int(OrderReserved) << "" << QList<int>{2} << false;
+    QTest::newRow("unfinished status ignored")
+        << QList<int>{2} << 2 << int(OrderWritten) << "" << QList<int>{} << false;
 }
 
 void TstShellParts::routing()
@@ -1339,10 +1342,10 @@ void TstShellParts::deviceState()
     TestForm1 *w = makeShown(QuietIni());
     w->SetOnOffline(true);
     // start from "Probenahme" with its colours, then the state under test
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;8;0;0;0;0;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;8;0;0;0;0;"));
     QVERIFY(w->RunLed()->isVisible());
     const QColor fontBefore = w->StateField()->palette().color(QPalette::WindowText);
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;%1;0;0;0;0;").arg(state));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;%1;0;0;0;0;").arg(state));
     QCOMPARE(w->DeviceInfo().DeviceState, state);
     QCOMPARE(w->StateField()->text(), state == 8 ? QStringLiteral("Probenahme") : text);
     if (!back.isValid())
@@ -1357,7 +1360,7 @@ void TstShellParts::deviceState()
     // the whole text fits into the field
     QVERIFY(w->StateField()->fontMetrics().horizontalAdvance(text) < w->StateField()->contentsRect().width());
     // an unknown state leaves everything as it is
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;3;0;0;0;0;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;3;0;0;0;0;"));
     QCOMPARE(w->StateField()->text(), state == 8 ? QStringLiteral("Probenahme") : text);
     QCOMPARE(w->RunLed()->isVisible(), runLed);
 }
@@ -1386,9 +1389,9 @@ void TstShellParts::batteryDisplay()
     QFETCH(int, position);
     TestForm1 *w = makeShown(QuietIni(), service ? QStringList{QStringLiteral("Service")} : QStringList{});
     w->SetOnOffline(true);
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIB;7.9;0;4;80;"));
     const QColor before = w->BatteryGauge()->color();
-    w->Monitor()->RXData(10, 0, answer);
+    w->Monitor()->RXData(OrderAnswered, 0, answer);
     QCOMPARE(w->BatteryGauge()->color(), color.isValid() ? color : before);
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBattery"))->text(), caption);
     QCOMPARE(w->BatteryGauge()->position(), position);
@@ -1400,14 +1403,14 @@ void TstShellParts::batteryDisplay()
 void TstShellParts::offlineResets()
 {
     TestForm1 *w = makeShown(QuietIni());
-    w->Monitor()->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;0;20;8;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;0;20;8;"));
     QVERIFY(w->DeviceInfo().DeviceOnline);
     QCOMPARE(w->DeviceInfo().IntervalLimit1, 20);
     QVERIFY(w->ClimatePanel()->isVisible());
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIN;SV1;"));
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIO;0012:34;0;0;777;"));
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIE;1;21.5;°C;45.0;%;1;1013;"));
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIN;SV1;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIO;0012:34;0;0;777;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIE;1;21.5;°C;45.0;%;1;1013;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;4;0;0;0;1;"));
     QVERIFY(w->ErrorPanel()->isVisible());
     QVERIFY(w->AlarmLed()->isVisible());
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("panTemp"))->text(), QStringLiteral("21,5"));
@@ -1423,8 +1426,8 @@ void TstShellParts::offlineResets()
     QCOMPARE(w->DeviceInfo().IntervalLimit1, 10);
     QCOMPARE(w->DeviceInfo().IntervalLimit2, 5);
     // the same state after reconnecting is shown again
-    w->Monitor()->RXData(10, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;"));
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;1;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TID;1;2.4.1;0;1;1;3;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;4;0;0;0;1;"));
     QCOMPARE(w->StateField()->text(), QStringLiteral("Bereit"));
     // and the alarm that is still there is reported again
     QVERIFY(w->ErrorPanel()->isVisible());
@@ -1466,8 +1469,8 @@ void TstShellParts::language()
     QTEST(w->findChild<QLabel *>(QStringLiteral("lblSerNr"))->text(), "serial");
     QTEST(w->findChild<QMenu *>(QStringLiteral("mnuFile"))->title(), "fileMenu");
     w->SetOnOffline(true);
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIS;4;0;0;0;0;"));
-    w->Monitor()->RXData(10, 0, QStringLiteral("TIB;7.9;0;4;80;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIS;4;0;0;0;0;"));
+    w->Monitor()->RXData(OrderAnswered, 0, QStringLiteral("TIB;7.9;0;4;80;"));
     QTEST(w->StateField()->text(), "ready");
     QTEST(w->BatteryGauge()->text(), "voltage");
     QCOMPARE(QLocale().name(), lang == QLatin1String("English") ? QStringLiteral("en_US") : QStringLiteral("de_DE"));

@@ -1,6 +1,7 @@
 // Draws the manual-control window with live values and every page of the adjustment window
 // into PNG files, for looking at them: sorvex_adjust_screens <folder> [english.qm]
 #include "kalib.h"
+#include "link/orderstatus.h"
 #include "manuell.h"
 #include "recordingshell.h"
 
@@ -12,14 +13,14 @@
 
 static void feedManual(TfManuell &w)
 {
-    w.RXData(10, 0, QStringLiteral("TCS;0;190;812;"));
-    w.RXData(10, 0, QStringLiteral("TCS;1;300;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TCS;0;190;812;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TCS;1;300;"));
     w.TimerEvent(50);
-    w.RXData(10, 0, QStringLiteral("TMW;180;1;"));
-    w.RXData(10, 0, QStringLiteral("TMG;12345;0;150;100;0;0;0;1;"));
-    w.RXData(10, 0, QStringLiteral("TMS;0;656;"));
-    w.RXData(10, 1, QStringLiteral("TMS;1;420;"));
-    w.RXData(10, 0, QStringLiteral("TMA;0;311;477;756;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TMW;180;1;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TMG;12345;0;150;100;0;0;0;1;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TMS;0;656;"));
+    w.RXData(OrderAnswered, 1, QStringLiteral("TMS;1;420;"));
+    w.RXData(OrderAnswered, 0, QStringLiteral("TMA;0;311;477;756;"));
 }
 
 static void feedKalib(TfKalib &w)
@@ -34,11 +35,11 @@ static void feedKalib(TfKalib &w)
                                 || a.startsWith(QLatin1String("TMA"))
                             ? 0
                             : 4;
-        w.RXData(10, tag, a);
+        w.RXData(OrderAnswered, tag, a);
     }
     for (int c = 0; c < 2; ++c)
         for (int p = 0; p < 5; ++p)
-            w.RXData(10, 10 * c + p,
+            w.RXData(OrderAnswered, 10 * c + p,
                      QStringLiteral("TCF;%1;%2;%3;").arg(c).arg(p).arg(0.1234567 * (p + 1) - 0.3, 0, 'f', 7));
     const QStringList flows{"", "0,3", "0,7", "1,1", "1,5"}, sensors{"160", "300", "450", "620", "900"};
     for (int p = 0; p < 5; ++p) {

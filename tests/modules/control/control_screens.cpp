@@ -2,6 +2,7 @@
 // long-time test during a run into PNG files, German and English, for looking at them:
 //   sorvex_control_screens <folder>
 #include "dauertest.h"
+#include "link/orderstatus.h"
 #include "mem.h"
 #include "recordingshell.h"
 #include "remote.h"
@@ -33,8 +34,8 @@ int main(int argc, char **argv)
             shell.info.DeviceOnline = true;
             TfRemote w(shell);
             w.show();
-            w.RXData(10, 1, QStringLiteral("TMN;Menu|;^ Start;  Programme;12:00;"));
-            w.RXData(10, 1, QStringLiteral("TML;8;33;"));
+            w.RXData(OrderAnswered, 1, QStringLiteral("TMN;Menu|;^ Start;  Programme;12:00;"));
+            w.RXData(OrderAnswered, 1, QStringLiteral("TML;8;33;"));
             shell.tick(w);
             w.grab().save(folder + QStringLiteral("/remote_phase%1%2.png").arg(int(w.BlinkPhase())).arg(suffix));
             for (int i = 0; i < 8; ++i)
@@ -57,12 +58,12 @@ int main(int argc, char **argv)
                 address->setText(QString::number(16 * (a + 1)));
                 value->setText(QString::number(40 * a + 7));
                 w.findChild<QPushButton *>(QStringLiteral("btnWrite"))->click();
-                w.RXData(10, 1, QStringLiteral("THM;%1;%2;%3;").arg(a).arg(16 * (a + 1)).arg(40 * a + 7));
+                w.RXData(OrderAnswered, 1, QStringLiteral("THM;%1;%2;%3;").arg(a).arg(16 * (a + 1)).arg(40 * a + 7));
             }
             area->setCurrentIndex(3);
             address->setText(QStringLiteral("$10"));
             w.findChild<QPushButton *>(QStringLiteral("btnRead"))->click();
-            w.RXData(10, 0, QStringLiteral("THM;3;16;67;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("THM;3;16;67;"));
             address->setText(QStringLiteral("abc"));
             w.findChild<QPushButton *>(QStringLiteral("btnRead"))->click();
             w.resize(560, 460);
@@ -79,16 +80,16 @@ int main(int argc, char **argv)
             shell.settings.SetFloat(QStringLiteral("ControlTest/BufferLimit"), 100);
             TfDauertest w(shell);
             w.show();
-            w.RXData(10, 0, QStringLiteral("TCS;0;190;812;"));
-            w.RXData(10, 0, QStringLiteral("TCS;1;205;798;"));
-            w.RXData(10, 0, QStringLiteral("TMW;200;1;"));
-            w.RXData(10, 0, QStringLiteral("TMA;0;150;150;540;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TCS;0;190;812;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TCS;1;205;798;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TMW;200;1;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TMA;0;150;150;540;"));
             w.findChild<QPushButton *>(QStringLiteral("btnTeststart"))->click();
             for (int i = 0; i < 4; ++i)
                 shell.tick(w);
-            w.RXData(10, 0, QStringLiteral("TMS;0;812;"));
-            w.RXData(10, 1, QStringLiteral("TMS;1;500;"));
-            w.RXData(10, 0, QStringLiteral("TMF;1090;0;100;150;0;0;0;0;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TMS;0;812;"));
+            w.RXData(OrderAnswered, 1, QStringLiteral("TMS;1;500;"));
+            w.RXData(OrderAnswered, 0, QStringLiteral("TMF;1090;0;100;150;0;0;0;0;"));
             for (int i = 0; i < 10; ++i)
                 shell.tick(w);
             w.grab().save(folder + QStringLiteral("/dauertest%1.png").arg(suffix));

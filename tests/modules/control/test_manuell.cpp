@@ -1,5 +1,6 @@
 // The manual-control window with a recording shell: the poll, the answers into meters, fields
 // and sliders, the ranges of the control units, and the set commands on release.
+#include "link/orderstatus.h"
 #include "manuell.h"
 #include "recordingshell.h"
 
@@ -35,7 +36,7 @@ struct Rig
     TColorSlider *servo(int c) { return child<TColorSlider>(QStringLiteral("tbServo%1").arg(c)); }
     void range(int c, int min, int max)
     {
-        w->RXData(10, 0, QStringLiteral("TCS;%1;%2;%3;").arg(c).arg(min).arg(max));
+        w->RXData(OrderAnswered, 0, QStringLiteral("TCS;%1;%2;%3;").arg(c).arg(min).arg(max));
         shell.tick(*w);
     }
     QPoint handleAt(TColorSlider *s, int value) { return QPoint(s->pixelForValue(value), s->height() / 2); }
@@ -159,7 +160,7 @@ void TestManuell::pumpAnswer()
     QFETCH(int, running);
     QFETCH(int, percent);
     Rig rig;
-    rig.w->RXData(10, 0, QStringLiteral("TMW;%1;%2;").arg(increments).arg(running));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMW;%1;%2;").arg(increments).arg(running));
     auto *meter = rig.child<TSemiMeter>("mePower");
     QCOMPARE(meter->value(), double(percent));
     QCOMPARE(meter->isIndicatorOn(), running != 0);
@@ -167,7 +168,7 @@ void TestManuell::pumpAnswer()
     QCOMPARE(rig.child<TColorSlider>("tbPump")->value(), increments);
 
     // A failed order changes nothing.
-    rig.w->RXData(14, 0, QStringLiteral("TMW;7;0;"));
+    rig.w->RXData(OrderFailed, 0, QStringLiteral("TMW;7;0;"));
     QCOMPARE(rig.text("ePumpInc"), QString::number(increments));
 }
 
@@ -191,7 +192,7 @@ void TestManuell::positionAnswer()
     for (int c = 0; c < 2; ++c) {
         Rig rig;
         rig.range(c, minimum, maximum);
-        rig.w->RXData(10, c, QStringLiteral("TMS;%1;%2;").arg(c).arg(position));
+        rig.w->RXData(OrderAnswered, c, QStringLiteral("TMS;%1;%2;").arg(c).arg(position));
         QCOMPARE(rig.text(QStringLiteral("eServoPos%1").arg(c)), QString::number(position));
         QCOMPARE(rig.servo(c)->value(), percent);
         QCOMPARE(rig.text(QStringLiteral("eServoPercent%1").arg(c)), QString::number(percent));
@@ -245,22 +246,22 @@ void TestManuell::dragIsNotMovedByAnswers()
     QTest::mouseMove(s, rig.handleAt(s, 40));
     QVERIFY(s->isDragging());
     const int dragged = s->value();
-    rig.w->RXData(10, 0, QStringLiteral("TMS;0;740;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMS;0;740;"));
     QCOMPARE(rig.text("eServoPos0"), QStringLiteral("740")); // the field follows
     QCOMPARE(s->value(), dragged);                           // the slider does not
     rig.shell.clear();
     QTest::mouseRelease(s, Qt::LeftButton, {}, rig.handleAt(s, dragged));
     QCOMPARE(rig.shell.commandTexts(), QStringList{QStringLiteral("SMS;0;%1").arg(200 + dragged * 6)});
-    rig.w->RXData(10, 0, QStringLiteral("TMS;0;740;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMS;0;740;"));
     QCOMPARE(s->value(), 90); // released: answers move it again
 
     auto *pump = rig.child<TColorSlider>("tbPump");
-    rig.w->RXData(10, 0, QStringLiteral("TMW;100;1;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMW;100;1;"));
     const QPoint grab(pump->pixelForValue(50), pump->height() / 2);
     QTest::mousePress(pump, Qt::LeftButton, {}, grab);
     QVERIFY(pump->isDragging());
     const int pumpDragged = pump->value();
-    rig.w->RXData(10, 0, QStringLiteral("TMW;200;1;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMW;200;1;"));
     QCOMPARE(pump->value(), pumpDragged);
     QCOMPARE(rig.text("ePumpInc"), QStringLiteral("200"));
     rig.shell.clear();
@@ -286,7 +287,7 @@ void TestManuell::flows()
     QFETCH(QString, shown);
     QFETCH(double, meter);
     Rig rig;
-    rig.w->RXData(10, 0, QStringLiteral("%1;%2;%3;150;75;0;0;1;2;").arg(code).arg(raw).arg(raw * 2));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("%1;%2;%3;150;75;0;0;1;2;").arg(code).arg(raw).arg(raw * 2));
     QCOMPARE(rig.text("eFlowIst0"), shown);
     QCOMPARE(rig.child<THorizontalMeter>("hmFlow0")->value(), meter);
     QCOMPARE(rig.child<THorizontalMeter>("hmFlow1")->value(), meter * 2);
@@ -301,7 +302,7 @@ void TestManuell::flows()
              QStringLiteral("Flow Kanal 2 (%1)").arg(FlowUnitText(2)));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rig.w->RXData(10, 0, QStringLiteral("%1;%2;0;150;75;0;0;0;0;").arg(code).arg(raw));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("%1;%2;0;150;75;0;0;0;0;").arg(code).arg(raw));
     QCOMPARE(rig.text("eFlowIst0"), QString(shown).replace(QLatin1Char(','), QLatin1Char('.')));
     QCOMPARE(rig.child<QLabel>("lblFlowIstUnit0")->text(), FlowUnitText(0));
 }
@@ -323,7 +324,7 @@ void TestManuell::reservoir()
     QFETCH(double, bar);
     QFETCH(QString, mbar);
     Rig rig;
-    rig.w->RXData(10, 0, QStringLiteral("TMA;0;311;477;%1;").arg(raw));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMA;0;311;477;%1;").arg(raw));
     QCOMPARE(rig.text("eSpeicherInc"), QString::number(raw));
     QVERIFY(std::fabs(rig.child<THorizontalMeter>("hmSpeicher")->value() - bar) < 1e-12);
     QCOMPARE(rig.text("eSpeicherMbar"), mbar);
@@ -332,7 +333,7 @@ void TestManuell::reservoir()
 void TestManuell::missingMaximumIsReported()
 {
     Rig rig;
-    rig.w->RXData(10, 0, QStringLiteral("TCS;1;300;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TCS;1;300;"));
     rig.shell.tick(*rig.w);
     QCOMPARE(rig.shell.reports.size(), 1);
     QCOMPARE(rig.shell.reports[0].kind, RecordedReport::Colored);
@@ -341,7 +342,7 @@ void TestManuell::missingMaximumIsReported()
     QVERIFY(!rig.servo(1)->isEnabled());
     QVERIFY(!rig.w->RangeKnown(1));
 
-    rig.w->RXData(10, 0, QStringLiteral("TCS;0;200;x;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TCS;0;200;x;"));
     rig.shell.tick(*rig.w);
     QCOMPARE(rig.shell.reports.size(), 2);
     QCOMPARE(rig.shell.reports[1].text, QStringLiteral("TCS: Ungültiger Max-Wert Kanal 0"));

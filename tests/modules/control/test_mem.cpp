@@ -1,5 +1,6 @@
 // The memory monitor with the recording shell: commands, log lines and colours, field colours,
 // input errors and the settings it remembers.
+#include "link/orderstatus.h"
 #include "mem.h"
 #include "recordingshell.h"
 
@@ -103,7 +104,7 @@ void TestMem::read()
              command.section(QLatin1Char(';'), 2).toInt());
     QCOMPARE(f.shell.settings.GetInt(QStringLiteral("MemoryMon/Target")), area);
 
-    f.window->RXData(10, 0, answer);
+    f.window->RXData(OrderAnswered, 0, answer);
     QCOMPARE(f.edit("eRead")->text(), result);
     QCOMPARE(f.lastLine()->text(), line);
     QCOMPARE(f.lastLine()->foreground().color(), color);
@@ -152,7 +153,7 @@ void TestMem::write()
              command.section(QLatin1Char(';'), 3).toInt());
     // The device's answer to a write also greens the value field and logs the read line.
     const QStringList parts = command.split(QLatin1Char(';'));
-    f.window->RXData(10, 1, QStringLiteral("THM;%1;%2;%3;").arg(parts[1], parts[2], parts[3]));
+    f.window->RXData(OrderAnswered, 1, QStringLiteral("THM;%1;%2;%3;").arg(parts[1], parts[2], parts[3]));
     QCOMPARE(f.base("eWrite"), MoneyGreen);
     QCOMPARE(f.log()->count(), 2);
     QCOMPARE(f.lastLine()->text(), MemReadLine(area, parts[2].toInt(), parts[3].toInt()));
@@ -218,7 +219,7 @@ void TestMem::failedOrder()
     Fixture f;
     f.type("eAddress", QStringLiteral("16"));
     f.click("btnRead");
-    f.window->RXData(14, 0, QString());
+    f.window->RXData(OrderFailed, 0, QString());
     QCOMPARE(f.lastLine()->text(), QStringLiteral("Fehler: 14 Empfang "));
     QCOMPARE(f.lastLine()->foreground().color(), Red);
     QCOMPARE(f.window->BeepCount(), 1);
@@ -248,7 +249,7 @@ void TestMem::badAnswers()
     QFETCH(QString, line);
     QFETCH(QString, redField);
     Fixture f;
-    f.window->RXData(10, 0, answer);
+    f.window->RXData(OrderAnswered, 0, answer);
     if (line.isEmpty()) {
         QCOMPARE(f.log()->count(), 0);
         QVERIFY(f.edit("eRead")->text().isEmpty());

@@ -1,5 +1,6 @@
 // The device view with the recording shell: display lines, LED codes and blink phases, keys,
 // poll intervals and the offline state.
+#include "link/orderstatus.h"
 #include "recordingshell.h"
 #include "remote.h"
 
@@ -67,11 +68,11 @@ void TestRemote::displayLines()
     QFETCH(QString, answer);
     QFETCH(QStringList, lines);
     Fixture f;
-    f.window.RXData(10, 1, answer);
+    f.window.RXData(OrderAnswered, 1, answer);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f.window.DisplayLine(i), lines.at(i));
     // A failed order must not touch the display.
-    f.window.RXData(14, 1, QStringLiteral("TMN;other;other;other;other;"));
+    f.window.RXData(OrderFailed, 1, QStringLiteral("TMN;other;other;other;other;"));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f.window.DisplayLine(i), lines.at(i));
 }
@@ -80,13 +81,13 @@ void TestRemote::identicalAnswerChangesNothing()
 {
     Fixture f;
     const QString answer = QStringLiteral("TMN;Menu|;^ Start;;12:00;");
-    f.window.RXData(10, 1, answer);
+    f.window.RXData(OrderAnswered, 1, answer);
     const int afterFirst = f.window.DisplayUpdates();
     QVERIFY(afterFirst > 0);
-    f.window.RXData(10, 1, answer);
+    f.window.RXData(OrderAnswered, 1, answer);
     QCOMPARE(f.window.DisplayUpdates(), afterFirst);
     // One changed line redraws exactly that line.
-    f.window.RXData(10, 1, QStringLiteral("TMN;Menu|;^ Start;;12:01;"));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TMN;Menu|;^ Start;;12:01;"));
     QCOMPARE(f.window.DisplayUpdates(), afterFirst + 1);
     QCOMPARE(f.window.DisplayLine(3), QStringLiteral("12:01"));
 }
@@ -118,7 +119,7 @@ void TestRemote::ledCodes()
     QFETCH(QColor, phaseOff);
     Fixture f;
     // LED 2 gets a different code so that a mix-up of the fields shows.
-    f.window.RXData(10, 1, QStringLiteral("TML;%1;1;").arg(code));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TML;%1;1;").arg(code));
     QCOMPARE(f.window.LedCode(0), code);
     QCOMPARE(f.window.LedCode(1), 1);
     // Walk two full seconds in 50 ms ticks: the phase toggles every 400 ms.
@@ -140,13 +141,13 @@ void TestRemote::ledCodes()
 void TestRemote::unknownCodeKeepsLed()
 {
     Fixture f;
-    f.window.RXData(10, 1, QStringLiteral("TML;8;33;"));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TML;8;33;"));
     f.shell.tick(f.window); // first toggle draws the codes
     const bool phase = f.window.BlinkPhase();
     QCOMPARE(f.shown(1), phase ? Red : QColor());
     QCOMPARE(f.shown(2), phase ? Green : Orange);
     // A third field is ignored; an unknown code freezes the LED as it was.
-    f.window.RXData(10, 1, QStringLiteral("TML;5;33;2;"));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TML;5;33;2;"));
     QCOMPARE(f.window.LedCode(1), 33);
     const QColor frozen = f.shown(1);
     for (int t = 0; t < 1000; t += 50)
@@ -154,7 +155,7 @@ void TestRemote::unknownCodeKeepsLed()
     QCOMPARE(f.shown(1), frozen);
     QCOMPARE(f.shown(2), f.window.BlinkPhase() ? Green : Orange);
     // A non-numeric field keeps the old code.
-    f.window.RXData(10, 1, QStringLiteral("TML;x;36;"));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TML;x;36;"));
     QCOMPARE(f.window.LedCode(0), 5);
     QCOMPARE(f.window.LedCode(1), 36);
 }
@@ -230,7 +231,7 @@ void TestRemote::pollIntervals()
 void TestRemote::offline()
 {
     Fixture f;
-    f.window.RXData(10, 1, QStringLiteral("TML;2;1;"));
+    f.window.RXData(OrderAnswered, 1, QStringLiteral("TML;2;1;"));
     f.shell.tick(f.window);
     QVERIFY(f.led(1)->isLit());
     QCOMPARE(f.window.DisplayBackground(), QColor(205, 251, 254));

@@ -3,6 +3,7 @@
 // German and English, online with firmware 2.4 and 2.0, and offline; the preset page filled
 // with ten programs.
 #include "einstellung.h"
+#include "link/orderstatus.h"
 #include "recordingshell.h"
 #include "shell/language.h"
 
@@ -19,7 +20,7 @@ void fill(TfEinstellung &w)
     const QStringList names = {"Luft", "Halle 3", "Staub", "Abgas", "Test",
                                "Kurz", "Lang",    "Nacht", "Büro",  "Probe 10"};
     for (int n = 1; n <= 10; ++n)
-        w.RXData(10, 1,
+        w.RXData(OrderAnswered, 1,
                  QStringLiteral("TSQ;%1;%2;%3;%4;%5;%6;%7;%8;%9;%10;%11;0;")
                      .arg(n)
                      .arg(names.at(n - 1))
@@ -34,12 +35,12 @@ void fill(TfEinstellung &w)
                      .arg(n % 2 ? 0 : 2500)
                      .arg(n % 2 ? 0 : 9)
                      .arg(0));
-    w.RXData(10, 1, "TIL;0;English;");
-    w.RXData(10, 1, "TIL;1;Deutsch;");
-    w.RXData(10, 1, "TIL;2;Français;");
+    w.RXData(OrderAnswered, 1, "TIL;0;English;");
+    w.RXData(OrderAnswered, 1, "TIL;1;Deutsch;");
+    w.RXData(OrderAnswered, 1, "TIL;2;Français;");
     for (const char *a : {"TSB;6;", "TSM;6;", "TSL;1;", "TSC;2177;", "TSO;2;", "TSI;10;", "TSJ;12;", "TSE;200;",
                           "TSD;24.06.2025;", "TST;14:32:05;", "TID;1;2.4.1;0;3;1;3;0;10;5;"})
-        w.RXData(10, 1, QString::fromLatin1(a));
+        w.RXData(OrderAnswered, 1, QString::fromLatin1(a));
     auto *list = w.findChild<QTableWidget *>("lvPreset");
     list->selectRow(2);
 }

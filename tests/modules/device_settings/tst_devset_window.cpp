@@ -1,6 +1,7 @@
 // The device settings window driven like the main window drives it: online changes, ticks and
 // answers, and the operator's clicks and keys; the recording shell shows what it queued.
 #include "einstellung.h"
+#include "link/orderstatus.h"
 #include "presetfile.h"
 #include "recordingshell.h"
 #include "settings/inifile.h"
@@ -54,7 +55,7 @@ struct Window
         return c;
     }
 
-    void answer(const QString &text) { w->RXData(10, 1, text); }
+    void answer(const QString &text) { w->RXData(OrderAnswered, 1, text); }
     void tick(unsigned ms = 50) { w->TimerEvent(ms); }
     QStringList take()
     {
@@ -269,7 +270,7 @@ void TestDevsetWindow::maximiseKeepsEdits()
     QVERIFY(shell.commandTexts().contains(QStringLiteral("GSQ;3")));
     shell.clear();
     for (int n = 1; n <= 3; ++n)
-        w->RXData(10, 1, QStringLiteral("TSQ;%1;Prog %1;0;100;100;0;0;0;0;0;0;0;").arg(n));
+        w->RXData(OrderAnswered, 1, QStringLiteral("TSQ;%1;Prog %1;0;100;100;0;0;0;0;0;0;0;").arg(n));
     auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("pcMain"));
     auto *list = w->findChild<QTableWidget *>(QStringLiteral("lvPreset"));
     auto *name = w->findChild<QLineEdit *>(QStringLiteral("eBez"));
@@ -440,7 +441,7 @@ void TestDevsetWindow::dateAndTime()
     f.answer("TST;12:30;");
     QCOMPARE(time->time(), QTime(13, 45, 7));
     // failed orders are not parsed
-    f.w->RXData(14, 1, "TSD;01.01.2020;");
+    f.w->RXData(OrderFailed, 1, "TSD;01.01.2020;");
     QCOMPARE(date->date(), QDate(2015, 12, 31));
 }
 

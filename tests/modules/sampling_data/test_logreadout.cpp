@@ -1,6 +1,7 @@
 // The progress log read-out: commands by firmware, scaling of TDN and TDL answers, the range of
 // a record and the whole log memory, the three endings with their messages and flags, the log
 // actions, and a read-out and export through the real serial link against the simulated pump.
+#include "link/orderstatus.h"
 #include "logreadout.h"
 #include "sampleexport.h"
 #include "workbook.h"
@@ -67,7 +68,7 @@ private:
         if (*delivered >= queued.size())
             return false;
         const QString answer = device->dispatch(queued.at((*delivered)++) + QLatin1Char(';'));
-        const TLogStep step = log->RXData(answer.isEmpty() ? 14 : 10, 0, answer);
+        const TLogStep step = log->RXData(answer.isEmpty() ? OrderFailed : OrderAnswered, 0, answer);
         if (step.finished)
             finishes << step.finish;
         return true;
@@ -196,7 +197,7 @@ void TestLogReadout::answerScaling()
 
     QVERIFY(log->UpdateLogActions(true, 19, false));
     log->StartLogRead();
-    const TLogStep step = log->RXData(10, 0, answer);
+    const TLogStep step = log->RXData(OrderAnswered, 0, answer);
     QVERIFY(step.handled);
     QVERIFY(!step.finished);
     QCOMPARE(records[1].aSL.size(), 1);
@@ -417,20 +418,20 @@ void TestLogReadout::nothingRead()
 void TestLogReadout::answersOutsideAReadOut()
 {
     // Before any read-out.
-    QVERIFY(!log->RXData(10, 0, "TDN;1;;;;;;;;;;").handled);
+    QVERIFY(!log->RXData(OrderAnswered, 0, "TDN;1;;;;;;;;;;").handled);
     QVERIFY(!log->SetOnOffLine(false).handled);
     QVERIFY(log->UpdateLogActions(true, 19, false));
     log->StartLogRead();
     // Failed orders and other answers are not entries.
-    QVERIFY(!log->RXData(14, 0, QString()).handled);
-    QVERIFY(!log->RXData(10, 0, "TDR;19;2;0;0;0;0;0;0;0;120;3;").handled);
+    QVERIFY(!log->RXData(OrderFailed, 0, QString()).handled);
+    QVERIFY(!log->RXData(OrderAnswered, 0, "TDR;19;2;0;0;0;0;0;0;0;120;3;").handled);
     QVERIFY(records[1].aSL.isEmpty());
     answerAll();
     QCOMPARE(finishes.size(), 1);
     // During the export of the entries read, the link may come and go without effect.
     log->BeginExport();
     QVERIFY(log->ReadingLog);
-    QVERIFY(!log->RXData(10, 0, "TDN;1;;;;;;;;;;").handled);
+    QVERIFY(!log->RXData(OrderAnswered, 0, "TDN;1;;;;;;;;;;").handled);
     info.DeviceOnline = false;
     QVERIFY(!log->SetOnOffLine(false).finished);
     QVERIFY(!log->UpdateLogActions(true, 19, false));

@@ -1,6 +1,7 @@
 // The sampling data window, offscreen with a recording shell: load button and its refusals,
 // the read-out as the list and the details show it, abort, going offline, deletion, the context
 // menu, language change and the export buttons. The device is the simulated pump's record model.
+#include "link/orderstatus.h"
 #include "probedaten.h"
 #include "test_readout_support.h"
 #include "workbook_support.h"
@@ -723,7 +724,8 @@ void TestProbedaten::logExport()
     QVERIFY(!list()->isEnabled());
     QVERIFY(get<QPushButton>("btnAbort")->isEnabled());
     for (int a = 120; a <= 122; ++a)
-        w->RXData(10, 0, QString("TDN;%1;01.01.2024;08:0%2:00;15000;10000;1;1;2982;513;10130;").arg(a).arg(a - 120));
+        w->RXData(OrderAnswered, 0,
+                  QString("TDN;%1;01.01.2024;08:0%2:00;15000;10000;1;1;2982;513;10130;").arg(a).arg(a - 120));
     QCOMPARE(shell->commandTexts(), (QStringList{"GDN;120", "GDN;121", "GDN;122"}));
     QCOMPARE(w->Records().at(rowOf(3)).aSL.size(), 3);
     // the save dialog waits for the operator: it opens after the last answer's handling
@@ -742,7 +744,7 @@ void TestProbedaten::logExport()
     w->offered.clear();
     w->saveAs.clear();
     QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
-    w->RXData(10, 0, "TDN;120;01.01.2024;08:00:00;15000;10000;1;1;2982;513;10130;");
+    w->RXData(OrderAnswered, 0, "TDN;120;01.01.2024;08:00:00;15000;10000;1;1;2982;513;10130;");
     shell->info.DeviceOnline = false;
     const int asked = w->questions.size();
     w->SetOnOffLine(false);
@@ -796,7 +798,7 @@ void TestProbedaten::logReadOwnsItsRecord()
         QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
     }
     QCOMPARE(shell->commandTexts(), QStringList{QString("GDN;%1").arg(first)});
-    w->RXData(10, 0, LogAnswer(first));
+    w->RXData(OrderAnswered, 0, LogAnswer(first));
 
     SmallCatalog catalog;
     if (disturbance == "click") {
@@ -808,13 +810,13 @@ void TestProbedaten::logReadOwnsItsRecord()
         QCoreApplication::installTranslator(&catalog);
         QTRY_COMPARE(list()->horizontalHeaderItem(0)->text(), QString("No."));
     }
-    w->RXData(10, 0, LogAnswer(first + 1));
-    w->RXData(10, 0, LogAnswer(first + 2));
+    w->RXData(OrderAnswered, 0, LogAnswer(first + 1));
+    w->RXData(OrderAnswered, 0, LogAnswer(first + 2));
 
     int entries = 3;
     if (disturbance == "click") {
         QTest::mouseClick(get<QPushButton>("btnAbort"), Qt::LeftButton);
-        w->RXData(10, 0, LogAnswer(first + 3));
+        w->RXData(OrderAnswered, 0, LogAnswer(first + 3));
         entries = 4;
     } else if (disturbance == "flap") {
         w->duringQuestion = [this] {
@@ -889,7 +891,7 @@ void TestProbedaten::unsavedExportIsNotReported()
     if (log) {
         QTest::mouseClick(get<QPushButton>("btnLogExcel"), Qt::LeftButton);
         for (int a = 120; a <= 122; ++a)
-            w->RXData(10, 0, LogAnswer(a));
+            w->RXData(OrderAnswered, 0, LogAnswer(a));
     } else {
         QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
     }

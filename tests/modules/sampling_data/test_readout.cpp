@@ -1,5 +1,6 @@
 // The record read-out state machine, driven without a window: device dialogue, parsing of the
 // answers, the five endings, abort, going offline, device information and deletion.
+#include "link/orderstatus.h"
 #include "recordreadout.h"
 #include "test_readout_support.h"
 
@@ -390,17 +391,17 @@ void TestReadout::transferErrors()
 {
     QFETCH(QString, answer);
     QFETCH(QString, cause);
-    readout->HandleAnswer(10, 0, "TDC;4;");
-    readout->HandleAnswer(10, 0, "TDR;50;2;0;0;0;0;0;0;0;0;0;");
-    readout->HandleAnswer(10, 0, "TDR;50;0;5;0;0;0;0;;;0;0;");
-    readout->HandleAnswer(10, 0, "TDR;50;1;5;0;0;0;0;;;0;0;");
-    readout->HandleAnswer(10, 0, answer);
+    readout->HandleAnswer(OrderAnswered, 0, "TDC;4;");
+    readout->HandleAnswer(OrderAnswered, 0, "TDR;50;2;0;0;0;0;0;0;0;0;0;");
+    readout->HandleAnswer(OrderAnswered, 0, "TDR;50;0;5;0;0;0;0;;;0;0;");
+    readout->HandleAnswer(OrderAnswered, 0, "TDR;50;1;5;0;0;0;0;;;0;0;");
+    readout->HandleAnswer(OrderAnswered, 0, answer);
     QCOMPARE(ended.how, int(TRecordReadout::EndTransferError));
     QCOMPARE(ended.message, QString::fromUtf8("Übertagungsfehler >%1< nach 1 Sätzen").arg(cause));
     QVERIFY(ended.alarm);
     QCOMPARE(readout->LastError, cause);
     // blocks still queued when the read-out ended change nothing
-    readout->HandleAnswer(10, 0, "TDR;49;2;0;0;0;0;0;0;0;0;0;");
+    readout->HandleAnswer(OrderAnswered, 0, "TDR;49;2;0;0;0;0;0;0;0;0;0;");
     QCOMPARE(readout->Records.size(), 1);
     QCOMPARE(finishCalls, 1);
 }
@@ -505,9 +506,9 @@ void TestReadout::deviceInformation()
     QCOMPARE(values, (QStringList{"Werk 7", "Halle B", "SV777001", "0042:17", "98765", "03.05.2023", "812"}));
 
     // an answer of another kind under an option tag is not taken; a missing field keeps the value
-    readout->HandleAnswer(10, 3, "TIO;0001:00;0;0;5;");
-    readout->HandleAnswer(10, 7, "TCL;01.01.2000");
-    readout->HandleAnswer(14, 1, "TIP;0;stale;");
+    readout->HandleAnswer(OrderAnswered, 3, "TIO;0001:00;0;0;5;");
+    readout->HandleAnswer(OrderAnswered, 7, "TCL;01.01.2000");
+    readout->HandleAnswer(OrderFailed, 1, "TIP;0;stale;");
     QCOMPARE(readout->Options.at(2).sVal, QString("SV777001"));
     QCOMPARE(readout->Options.at(6).sVal, QString("812"));
     QCOMPARE(readout->Options.at(0).sVal, QString("Werk 7"));

@@ -3,6 +3,7 @@
 // next order goes out, as the order worker does.
 #pragma once
 
+#include "link/orderstatus.h"
 #include "recordingshell.h"
 #include "simdevice.h"
 
@@ -19,7 +20,7 @@ struct SimPump
         while (next < shell.commands.size()) {
             const RecordedCommand c = shell.commands.at(next++);
             const QString answer = device.dispatch(c.text + QLatin1Char(';'));
-            const int status = answer.isEmpty() ? 14 : 10;
+            const int status = answer.isEmpty() ? OrderFailed : OrderAnswered;
             deliver(status, c.tag, answer);
             if (afterAnswer)
                 afterAnswer(c, answer);

@@ -1,6 +1,7 @@
 // The long-time test window with the recording shell. A small device model in the test answers
 // the window's commands through RXData in the order they were queued, as the order worker would.
 #include "dauertest.h"
+#include "link/orderstatus.h"
 #include "recordingshell.h"
 
 #include "settings/settings.h"
@@ -106,7 +107,7 @@ struct Fixture
             QCOMPARE(c.sender, 8);
             const QString a = device.answer(c.text);
             if (!a.isEmpty())
-                window->RXData(10, c.tag, a);
+                window->RXData(OrderAnswered, c.tag, a);
         }
     }
     void tick(int n = 1)
@@ -205,7 +206,7 @@ void TestDauertest::positionsRead()
     QCOMPARE(f.child<QLineEdit>("eServoAuf2")->text(), QString::number(Open[1]));
     // A TCS without a valid open position is reported and leaves the channel unknown: a lamp
     // click then sends nothing.
-    f.window->RXData(10, 0, QStringLiteral("TCS;1;140;x;"));
+    f.window->RXData(OrderAnswered, 0, QStringLiteral("TCS;1;140;x;"));
     QCOMPARE(f.shell.reports.last().text, QStringLiteral("TCS: Ungültiger Max-Wert Kanal 1"));
     QCOMPARE(f.shell.reports.last().color, QColor(255, 0, 0));
     f.tick(2);

@@ -1,6 +1,7 @@
 // The firmware upgrade window against the recording shell: the checks before the link is
 // touched, the announcement with SAR, the answers to it and the clean-up when the loader cannot
 // be reached. The loader dialogue itself is tested against the simulator (test_fupdate_sim).
+#include "link/orderstatus.h"
 #include "link/rs232.h"
 #include "recordingshell.h"
 #include "shell/language.h"
@@ -223,7 +224,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w.StartUpdate(fileWith(GoodFile()));
-        w.RXData(10, 1, answer);
+        w.RXData(OrderAnswered, 1, answer);
         QCOMPARE(shell.blocked, blockedAtOnce);
         QCOMPARE(shell.info.DeviceOnline, !blockedAtOnce);
         w.TimerEvent(50);
@@ -257,7 +258,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w.StartUpdate(fileWith(GoodFile()));
-        w.RXData(14, 1, QString());
+        w.RXData(OrderFailed, 1, QString());
         QCOMPARE(ColorOf(w, Tr(NoComm)), SorvexColors::Red());
         QTRY_COMPARE_WITH_TIMEOUT((w.TimerEvent(50), w.Step()), 0, 5000);
         QVERIFY(clock.elapsed() >= 1900);
@@ -267,8 +268,8 @@ private slots:
         // A late answer to an old SAR changes nothing on an idle window.
         shell.reports.clear();
         const int lines = Texts(w).size();
-        w.RXData(10, 1, QStringLiteral("TAR;0;"));
-        w.RXData(14, 1, QString());
+        w.RXData(OrderAnswered, 1, QStringLiteral("TAR;0;"));
+        w.RXData(OrderFailed, 1, QString());
         w.TimerEvent(50);
         QCOMPARE(Texts(w).size(), lines);
         QCOMPARE(w.Step(), 0);

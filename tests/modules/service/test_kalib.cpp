@@ -3,6 +3,7 @@
 #include "adjustlog.h"
 #include "kalib.h"
 #include "kalibcheck.h"
+#include "link/orderstatus.h"
 #include "recordingshell.h"
 
 #include "shell/colors.h"
@@ -408,27 +409,35 @@ void TestKalib::answers_data()
     QTest::addColumn<QStringList>("expected"); // name=text after the answer
     QTest::addColumn<bool>("good");            // money green, else red
 
-    QTest::newRow("TCB 655 shows 12,0") << 10 << 4 << "TCB;655;12;" << QStringList{"eAkku=12,0", "eAkkuOffset=12"}
-                                        << true;
-    QTest::newRow("TCB missing offset") << 10 << 6 << "TCB;655;" << QStringList{"eAkku=old", "eAkkuOffset=old"}
-                                        << false;
-    QTest::newRow("TCA") << 10 << 4 << "TCA;10132;-3;" << QStringList{"eBaroIst=1013,2", "eBaroOffset=-3"} << true;
-    QTest::newRow("TCF channel 2 point 3") << 10 << 12 << "TCF;1;2;0.25;" << QStringList{"eJust12=0,25"} << true;
-    QTest::newRow("TCF wrong channel") << 10 << 12 << "TCF;0;2;0.25;" << QStringList{"eJust12=old"} << false;
-    QTest::newRow("TCF wrong point") << 10 << 3 << "TCF;0;2;0.25;" << QStringList{"eJust03=old"} << false;
-    QTest::newRow("TCF failed") << 14 << 0 << "TCF;0;0;0.25;" << QStringList{"eJust00=old"} << false;
-    QTest::newRow("TCC") << 10 << 1 << "TCC;1;40;3;12;" << QStringList{"ePID_KP1=40", "ePID_TD1=3", "ePID_TI1=12"}
-                         << true;
-    QTest::newRow("TCC other controller")
-        << 10 << 1 << "TCC;2;40;3;12;" << QStringList{"ePID_KP1=old", "ePID_TD1=old", "ePID_TI1=old"} << false;
-    QTest::newRow("TCS") << 10 << 0 << "TCS;0;190;812;" << QStringList{"eServoZu0=190", "eServoAuf0=812"} << true;
-    QTest::newRow("TCS short") << 10 << 1 << "TCS;1;190;" << QStringList{"eServoZu1=old", "eServoAuf1=old"} << false;
-    QTest::newRow("TCL") << 10 << 4 << "TCL;03/26;1200;"
+    QTest::newRow("TCB 655 shows 12,0") << int(OrderAnswered) << 4 << "TCB;655;12;"
+                                        << QStringList{"eAkku=12,0", "eAkkuOffset=12"} << true;
+    QTest::newRow("TCB missing offset") << int(OrderAnswered) << 6 << "TCB;655;"
+                                        << QStringList{"eAkku=old", "eAkkuOffset=old"} << false;
+    QTest::newRow("TCA") << int(OrderAnswered) << 4 << "TCA;10132;-3;"
+                         << QStringList{"eBaroIst=1013,2", "eBaroOffset=-3"} << true;
+    QTest::newRow("TCF channel 2 point 3")
+        << int(OrderAnswered) << 12 << "TCF;1;2;0.25;" << QStringList{"eJust12=0,25"} << true;
+    QTest::newRow("TCF wrong channel") << int(OrderAnswered) << 12 << "TCF;0;2;0.25;" << QStringList{"eJust12=old"}
+                                       << false;
+    QTest::newRow("TCF wrong point") << int(OrderAnswered) << 3 << "TCF;0;2;0.25;" << QStringList{"eJust03=old"}
+                                     << false;
+    QTest::newRow("TCF failed") << int(OrderFailed) << 0 << "TCF;0;0;0.25;" << QStringList{"eJust00=old"} << false;
+    QTest::newRow("TCC") << int(OrderAnswered) << 1 << "TCC;1;40;3;12;"
+                         << QStringList{"ePID_KP1=40", "ePID_TD1=3", "ePID_TI1=12"} << true;
+    QTest::newRow("TCC other controller") << int(OrderAnswered) << 1 << "TCC;2;40;3;12;"
+                                          << QStringList{"ePID_KP1=old", "ePID_TD1=old", "ePID_TI1=old"} << false;
+    QTest::newRow("TCS") << int(OrderAnswered) << 0 << "TCS;0;190;812;"
+                         << QStringList{"eServoZu0=190", "eServoAuf0=812"} << true;
+    QTest::newRow("TCS short") << int(OrderAnswered) << 1 << "TCS;1;190;"
+                               << QStringList{"eServoZu1=old", "eServoAuf1=old"} << false;
+    QTest::newRow("TCL") << int(OrderAnswered) << 4 << "TCL;03/26;1200;"
                          << QStringList{"eLastWartungDatum=03/26", "eLastWartungStunden=1200"} << true;
-    QTest::newRow("TCD hours not a number")
-        << 10 << 4 << "TCD;03/26;x;" << QStringList{"enextWartungDatum=old", "eNextWartungStunden=old"} << false;
-    QTest::newRow("TCR") << 10 << 4 << "TCR;17;4;" << QStringList{"eRunTimeX=17", "eRunTimeY=4"} << true;
-    QTest::newRow("TMA") << 10 << 0 << "TMA;0;312;405;820;" << QStringList{"eSens0=312", "eSens1=405"} << true;
+    QTest::newRow("TCD hours not a number") << int(OrderAnswered) << 4 << "TCD;03/26;x;"
+                                            << QStringList{"enextWartungDatum=old", "eNextWartungStunden=old"} << false;
+    QTest::newRow("TCR") << int(OrderAnswered) << 4 << "TCR;17;4;" << QStringList{"eRunTimeX=17", "eRunTimeY=4"}
+                         << true;
+    QTest::newRow("TMA") << int(OrderAnswered) << 0 << "TMA;0;312;405;820;" << QStringList{"eSens0=312", "eSens1=405"}
+                         << true;
 }
 
 void TestKalib::answers()
@@ -522,17 +531,17 @@ void TestKalib::capturePointNeedsOnlineAndReading()
     Rig rig;
     rig.click("btnJ12");
     QCOMPARE(rig.w->StatusText(), QStringLiteral("Keine Werte vom Sensor vorhanden"));
-    rig.w->RXData(10, 0, QStringLiteral("TMA;0;311;477;820;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMA;0;311;477;820;"));
     rig.click("btnJ12");
     QCOMPARE(rig.edit("eI12")->text(), QStringLiteral("477"));
     rig.shell.info.DeviceOnline = false;
-    rig.w->RXData(10, 0, QStringLiteral("TMA;0;311;500;820;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMA;0;311;500;820;"));
     rig.click("btnJ13");
     QCOMPARE(rig.w->StatusText(), QStringLiteral("Funktion nur online möglich"));
     QVERIFY(rig.edit("eI13")->text().isEmpty());
 
     // A short TMA keeps the values and marks channel 2's field.
-    rig.w->RXData(10, 0, QStringLiteral("TMA;0;299;"));
+    rig.w->RXData(OrderAnswered, 0, QStringLiteral("TMA;0;299;"));
     QCOMPARE(rig.edit("eSens0")->text(), QStringLiteral("299"));
     QCOMPARE(rig.edit("eSens1")->text(), QStringLiteral("500"));
     QCOMPARE(rig.color("eSens1"), SorvexColors::Red());
@@ -569,7 +578,7 @@ void TestKalib::logBlocks()
     for (const auto &c : rig.shell.commands)
         sent << c.text.section(QLatin1Char(';'), 3);
     for (int p = 0; p < 5; ++p)
-        rig.w->RXData(10, p, QStringLiteral("TCF;0;%1;%2;").arg(p).arg(sent[p]));
+        rig.w->RXData(OrderAnswered, p, QStringLiteral("TCF;0;%1;%2;").arg(p).arg(sent[p]));
     QVERIFY(!rig.w->LogPending());
 
     QFile f(rig.w->LogFileName());

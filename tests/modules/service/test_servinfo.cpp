@@ -1,4 +1,5 @@
 // The service information window and its error-memory decoding, with the recording shell.
+#include "link/orderstatus.h"
 #include "service.h"
 
 #include "recordingshell.h"
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(shell.commandTexts(), QStringList{"GII"});
         QCOMPARE(shell.commands[0].tag, 1);
         shell.clear();
-        w.RXData(10, 1, answer);
+        w.RXData(OrderAnswered, 1, answer);
         const int expected = first - last + 1;
         for (int tick = 0; tick < expected + 10; ++tick) {
             const int before = shell.commands.size();
@@ -135,8 +136,8 @@ private slots:
         shell.info.FirmwareMajor = 2;
         shell.info.FirmwareMinor = 4;
         TfService w(shell);
-        w.RXData(10, 1, answer);
-        w.RXData(14, 1, answer); // a failed order never adds a row
+        w.RXData(OrderAnswered, 1, answer);
+        w.RXData(OrderFailed, 1, answer); // a failed order never adds a row
         auto *list = w.findChild<QTreeWidget *>("lvErrMem");
         if (row.isEmpty()) {
             QCOMPARE(list->topLevelItemCount(), 0);
@@ -193,9 +194,9 @@ private slots:
         QCOMPARE(shell.commandTexts(), (QStringList{"GIT;0", "GIT;1", "GIT;2", "GIT;3"}));
         for (int t = 0; t < 4; ++t)
             QCOMPARE(shell.commands[t].tag, t);
-        w.RXData(10, 0, "TIT;0;01.12.2026;10:00;1;120;880;");
-        w.RXData(10, 2, "TIT;2;02.12.2026;11:00;0;15;17;");
-        w.RXData(10, 3, "TIT;1;03.12.2026;12:00;1;1;1;"); // wrong test number for the tag
+        w.RXData(OrderAnswered, 0, "TIT;0;01.12.2026;10:00;1;120;880;");
+        w.RXData(OrderAnswered, 2, "TIT;2;02.12.2026;11:00;0;15;17;");
+        w.RXData(OrderAnswered, 3, "TIT;1;03.12.2026;12:00;1;1;1;"); // wrong test number for the tag
         QCOMPARE(w.findChild<QLineEdit *>("eErg0")->text(), QStringLiteral("OK"));
         QCOMPARE(w.findChild<QLineEdit *>("eDat0")->text(), QStringLiteral("01.12.2026"));
         QCOMPARE(w.findChild<QLineEdit *>("eErgVal10")->text(), QStringLiteral("880"));
@@ -217,19 +218,19 @@ private slots:
         QCOMPARE(shell.commandTexts(),
                  (QStringList{"GIO;1", "GIO;2", "GIO;4", "GIO;7", "GIJ;0", "GIJ;1", "GIV;0", "GIV;1"}));
         QCOMPARE(Base(w.findChild<QLineEdit *>("eVol1")), SorvexColors::Aqua());
-        w.RXData(10, 1, "TIO;0012:30;");
-        w.RXData(10, 4, "TIO");
-        w.RXData(10, 0, "TIJ;0;4711;");
-        w.RXData(10, 1, "TIJ;0;99;"); // channel does not match the tag
-        w.RXData(10, 0, "TIV;0;250;");
-        w.RXData(10, 1, "TIV;1;x1;");
+        w.RXData(OrderAnswered, 1, "TIO;0012:30;");
+        w.RXData(OrderAnswered, 4, "TIO");
+        w.RXData(OrderAnswered, 0, "TIJ;0;4711;");
+        w.RXData(OrderAnswered, 1, "TIJ;0;99;"); // channel does not match the tag
+        w.RXData(OrderAnswered, 0, "TIV;0;250;");
+        w.RXData(OrderAnswered, 1, "TIV;1;x1;");
         QCOMPARE(w.findChild<QLineEdit *>("eBSZ_LK1")->text(), QStringLiteral("0012:30"));
         QCOMPARE(Base(w.findChild<QLineEdit *>("eBSZ_LK1")), SorvexColors::MoneyGreen());
         QCOMPARE(Base(w.findChild<QLineEdit *>("eBSZ_LK4")), SorvexColors::Red());
         QCOMPARE(w.findChild<QLineEdit *>("eServo0")->text(), QStringLiteral("4711"));
         QCOMPARE(Base(w.findChild<QLineEdit *>("eServo1")), SorvexColors::Red());
         QCOMPARE(w.findChild<QLineEdit *>("eVolSumme")->text(), QStringLiteral("250")); // "x1" counts as 0
-        w.RXData(14, 0, "TIV;0;1;");
+        w.RXData(OrderFailed, 0, "TIV;0;1;");
         QCOMPARE(Base(w.findChild<QLineEdit *>("eVol0")), SorvexColors::Red());
         QCOMPARE(w.findChild<QLineEdit *>("eVol0")->text(), QStringLiteral("250"));
     }
@@ -250,8 +251,8 @@ private slots:
         QCOMPARE(shell.commands[0].text, QString::fromLatin1(TfService::ClearErrMemCommand));
         QCOMPARE(shell.commands[0].tag, 0);
         shell.clear();
-        w.RXData(10, 1, "TIF;x;2;d;t;1;0;3;1;10;");
-        w.RXData(10, 1, "TIF;x;1;d;t;1;2;1;0;10;");
+        w.RXData(OrderAnswered, 1, "TIF;x;2;d;t;1;0;3;1;10;");
+        w.RXData(OrderAnswered, 1, "TIF;x;1;d;t;1;2;1;0;10;");
         w.ExportErrMem();
         QStringList texts = shell.reportTexts();
         QCOMPARE(texts.value(0), QStringLiteral("----- Beginn Fehlerspeicher -----"));
@@ -262,8 +263,8 @@ private slots:
         QCOMPARE(texts.mid(4), (QStringList{"----- Ende Fehlerspeicher -----", "Fehlerspeicher exportiert"}));
         QCOMPARE(shell.showMessagesCount, 1); // the message window is shown with the export
         shell.clear();
-        w.RXData(10, 0, "TIV;0;5;");
-        w.RXData(10, 1, "TIV;1;7;");
+        w.RXData(OrderAnswered, 0, "TIV;0;5;");
+        w.RXData(OrderAnswered, 1, "TIV;1;7;");
         w.ExportCounters();
         texts = shell.reportTexts();
         QCOMPARE(texts.value(0), QStringLiteral("----- Beginn Zählerstände -----"));

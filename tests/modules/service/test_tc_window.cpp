@@ -1,4 +1,5 @@
 // The text-configuration window with the recording shell: files, transfer, read-out, reports.
+#include "link/orderstatus.h"
 #include "tc.h"
 
 #include "recordingshell.h"
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(w.findChild<QProgressBar *>("pb1")->value(), 3);
         QVERIFY(start->isEnabled());
         // the late answer is still reported, in purple
-        w.RXData(10, 2, "TST;12:00:00;");
+        w.RXData(OrderAnswered, 2, "TST;12:00:00;");
         const RecordedReport &r = shell.reports.last();
         QCOMPARE(r.kind, RecordedReport::Colored);
         QCOMPARE(r.color, SorvexColors::Purple());
@@ -102,7 +103,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             w.TimerEvent(50);
             if (!shell.commands.isEmpty())
-                w.RXData(10, shell.commands.last().tag, "TSB;1;");
+                w.RXData(OrderAnswered, shell.commands.last().tag, "TSB;1;");
         }
         QCOMPARE(shell.commandTexts(), sent);
         QVERIFY(shell.refusedCommands.isEmpty());
@@ -144,7 +145,7 @@ private slots:
         w.SetOnOffLine(true);
         QVERIFY(!w.findChild<QPushButton *>("btnStart")->isEnabled()); // still running
         w.TimerEvent(50);
-        w.RXData(10, 0, "TSB;1;");
+        w.RXData(OrderAnswered, 0, "TSB;1;");
         w.TimerEvent(50);
         QCOMPARE(shell.commandTexts(), (QStringList{"SSB;1", "SSB;2"}));
         QCOMPARE(CountReports(shell, "Übertragung beendet"), 1);
@@ -158,7 +159,7 @@ private slots:
         w.findChild<QPlainTextEdit *>("memK")->setPlainText("SSB;1\nSSB;2\nSSB;3");
         QTest::mouseClick(w.findChild<QPushButton *>("btnStart"), Qt::LeftButton);
         w.TimerEvent(50);
-        w.RXData(14, 0, "");
+        w.RXData(OrderFailed, 0, "");
         w.TimerEvent(50);
         w.TimerEvent(50);
         QCOMPARE(shell.commandTexts(), QStringList{"SSB;1"});
@@ -191,7 +192,7 @@ private slots:
             w.TimerEvent(50);
             if (shell.commands.size() > before) {
                 const auto &c = shell.commands.last();
-                w.RXData(10, c.tag, c.text == "GSB" ? "TSB;5;" : "TSL;1;");
+                w.RXData(OrderAnswered, c.tag, c.text == "GSB" ? "TSB;5;" : "TSL;1;");
             }
         }
         QCOMPARE(shell.commandTexts(), (QStringList{"GSL", "GSB"}));

@@ -1,4 +1,5 @@
 // The text-configuration runner on its own: which lines go out, with which tag, when a run ends.
+#include "link/orderstatus.h"
 #include "tcrunner.h"
 
 #include <QtTest>
@@ -45,7 +46,8 @@ struct Harness
             const int before = sent.size();
             runner.Step(online);
             if (sent.size() > before)
-                runner.Answer(10, sent.last().tag, QStringLiteral("T") + sent.last().text.mid(1) + QLatin1Char(';'));
+                runner.Answer(OrderAnswered, sent.last().tag,
+                              QStringLiteral("T") + sent.last().text.mid(1) + QLatin1Char(';'));
         }
     }
 };
@@ -126,7 +128,7 @@ private slots:
         QVERIFY(h.runner.Start(TTcRunner::Mode::Transfer));
         h.runner.Step(true);
         QVERIFY(h.finished.isEmpty());
-        h.runner.Answer(10, 0, "TSB;1;");
+        h.runner.Answer(OrderAnswered, 0, "TSB;1;");
         h.runner.Step(true);
         // the last line went out and the run ended in the same step
         QCOMPARE(h.sent.size(), 2);
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(h.finishedAfterSends, 2);
         QVERIFY(!h.runner.Running());
         // its answer still arrives and is reported
-        h.runner.Answer(10, 1, "TSB;2;");
+        h.runner.Answer(OrderAnswered, 1, "TSB;2;");
         QCOMPARE(h.answers.last(), QStringLiteral("1|SSB;2|TSB;2;"));
     }
 
@@ -147,10 +149,10 @@ private slots:
         h.runner.Step(true);
         h.runner.Step(true);
         QCOMPARE(h.sent.size(), 1); // no answer yet: no second line
-        h.runner.Answer(10, 5, "TXX;");
+        h.runner.Answer(OrderAnswered, 5, "TXX;");
         h.runner.Step(true);
         QCOMPARE(h.sent.size(), 1); // an answer for another line does not count
-        h.runner.Answer(10, 0, "T1;");
+        h.runner.Answer(OrderAnswered, 0, "T1;");
         h.runner.Step(true);
         QCOMPARE(h.sent.size(), 2);
     }
@@ -176,7 +178,7 @@ private slots:
         h.runner.lines = {"SSB;1", "SSB;2", "SSB;3"};
         QVERIFY(h.runner.Start(TTcRunner::Mode::Transfer));
         h.runner.Step(true);
-        h.runner.Answer(14, 0, QString());
+        h.runner.Answer(OrderFailed, 0, QString());
         QCOMPARE(h.failures, QStringList{"0|SSB;1|"});
         h.runner.Step(true);
         QCOMPARE(h.sent.size(), 1);
@@ -239,7 +241,7 @@ private slots:
             const int before = h.sent.size();
             h.runner.Step(true);
             if (h.sent.size() > before)
-                h.runner.Answer(10, h.sent.last().tag, answers.value(answered++));
+                h.runner.Answer(OrderAnswered, h.sent.last().tag, answers.value(answered++));
         }
         QStringList sentTexts;
         for (const Sent &s : h.sent)
@@ -257,7 +259,7 @@ private slots:
         h.runner.records = TTcRunner::ParseDefinition(h.runner.lines);
         QVERIFY(h.runner.Start(TTcRunner::Mode::Readout));
         h.runner.Step(true);
-        h.runner.Answer(10, 0, "TSX;1;");
+        h.runner.Answer(OrderAnswered, 0, "TSX;1;");
         QCOMPARE(h.invalid, QList<int>{0});
         QCOMPARE(h.runner.lines.first(), QStringLiteral("GSX@SSX@4"));
         // one more line still goes out, then the run ends as aborted

@@ -1,4 +1,5 @@
 // The counters window with the recording shell: reads, answers, writes and their checks.
+#include "link/orderstatus.h"
 #include "zaehler.h"
 
 #include "recordingshell.h"
@@ -96,37 +97,37 @@ private slots:
         QTest::addColumn<QString>("text"); // expected text, empty: unchanged
         QTest::addColumn<QColor>("color");
         const QColor green = SorvexColors::MoneyGreen(), red = SorvexColors::Red();
-        QTest::newRow("TLS") << 10 << 0 << "TLS;SV000123;"
+        QTest::newRow("TLS") << int(OrderAnswered) << 0 << "TLS;SV000123;"
                              << "eSerNr"
                              << "SV000123" << green;
-        QTest::newRow("TLS failed") << 14 << 0 << "TLS;SV9;"
+        QTest::newRow("TLS failed") << int(OrderFailed) << 0 << "TLS;SV9;"
                                     << "eSerNr"
                                     << "" << red;
-        QTest::newRow("TLC 5") << 10 << 5 << "TLC;5;321;"
+        QTest::newRow("TLC 5") << int(OrderAnswered) << 5 << "TLC;5;321;"
                                << "eCount5"
                                << "321" << green;
-        QTest::newRow("TLC wrong index") << 10 << 5 << "TLC;6;321;"
+        QTest::newRow("TLC wrong index") << int(OrderAnswered) << 5 << "TLC;6;321;"
                                          << "eCount5"
                                          << "" << red;
-        QTest::newRow("TLI 1") << 10 << 1 << "TLI;1;9000;"
+        QTest::newRow("TLI 1") << int(OrderAnswered) << 1 << "TLI;1;9000;"
                                << "eServo1"
                                << "9000" << green;
-        QTest::newRow("TLV no field 3") << 10 << 0 << "TLV;0"
+        QTest::newRow("TLV no field 3") << int(OrderAnswered) << 0 << "TLV;0"
                                         << "eVol0"
                                         << "" << red;
-        QTest::newRow("TLP line 4") << 10 << 4 << "TLP;1;Hallo Welt;"
+        QTest::newRow("TLP line 4") << int(OrderAnswered) << 4 << "TLP;1;Hallo Welt;"
                                     << "ePerso4"
                                     << "Hallo Welt" << green;
-        QTest::newRow("TLO class 2") << 10 << 2 << "TLO;2;0012:34;"
+        QTest::newRow("TLO class 2") << int(OrderAnswered) << 2 << "TLO;2;0012:34;"
                                      << "eBSZ_LK2"
                                      << "0012:34" << green;
-        QTest::newRow("TLO total by field 2") << 10 << 1 << "TLO;7;0100:00;"
+        QTest::newRow("TLO total by field 2") << int(OrderAnswered) << 1 << "TLO;7;0100:00;"
                                               << "eBSZ_Gesamt"
                                               << "0100:00" << green;
-        QTest::newRow("TLO class 4 no field 3") << 10 << 4 << "TLO;4"
+        QTest::newRow("TLO class 4 no field 3") << int(OrderAnswered) << 4 << "TLO;4"
                                                 << "eBSZ_LK4"
                                                 << "" << red;
-        QTest::newRow("TLO class not a number") << 10 << 4 << "TLO;x;1;"
+        QTest::newRow("TLO class not a number") << int(OrderAnswered) << 4 << "TLO;x;1;"
                                                 << "eBSZ_LK1"
                                                 << "" << red;
     }
@@ -149,8 +150,8 @@ private slots:
     void volumeSum()
     {
         Fixture f;
-        f.w->RXData(10, 0, "TLV;0;120;");
-        f.w->RXData(10, 1, "TLV;1;30;");
+        f.w->RXData(OrderAnswered, 0, "TLV;0;120;");
+        f.w->RXData(OrderAnswered, 1, "TLV;1;30;");
         QCOMPARE(f.edit("eVolSumme")->text(), QStringLiteral("150"));
     }
 
@@ -245,9 +246,9 @@ private slots:
         QFETCH(QString, saveButton);
         QFETCH(QStringList, commands);
         Fixture f;
-        f.w->RXData(10, 0, "TLV;0;5;");
-        f.w->RXData(10, 1, "TLV;1;6;");
-        f.w->RXData(10, 0, "TLI;0;5;");
+        f.w->RXData(OrderAnswered, 0, "TLV;0;5;");
+        f.w->RXData(OrderAnswered, 1, "TLV;1;6;");
+        f.w->RXData(OrderAnswered, 0, "TLI;0;5;");
         f.click(zeroButton.toLatin1().constData());
         QVERIFY(f.shell.commands.isEmpty());
         if (zeroButton == "btnVolNullen") {
