@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Sender = 10;
+constexpr int Sender = int(ClientId::SamplingData);
 
 T_SAMPLEDATA RecordWithLog(int number, int start, int count)
 {
@@ -150,6 +150,17 @@ private slots:
             QCOMPARE(e.sHumidity, reused ? 88.0f : 51.2f);
             QCOMPARE(e.sAirPressure, reused ? 1025.0f : 987.6f);
         }
+
+        // While the window exports these entries, no new read-out starts.
+        QVERIFY(offer(20));
+        op->Readout().BeginExport();
+        shell->clear();
+        QVERIFY(!op->StartRecordLog());
+        QCOMPARE(op->errorString(), QStringLiteral("Die Log-Daten werden noch exportiert"));
+        QCOMPARE(op->state(), TOperation::State::Succeeded);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(shell->commands.isEmpty());
+        op->Readout().EndExport();
     }
 
     void endsEarly_data()
