@@ -64,7 +64,7 @@ private slots:
 
 void TestSimServer::familiesRegistered()
 {
-    // Registration at static initialisation must survive static linking.
+    // Every family of the list is in the simulator and answers its commands.
     QVERIFY(SimDevice::familyNames().contains(QStringLiteral("SimIdentityFamily")));
     SimDevice dev;
     QVERIFY(!dev.dispatch(QStringLiteral("GID;")).isEmpty());
