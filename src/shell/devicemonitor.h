@@ -188,11 +188,12 @@ private:
     int FSearchFailedProbes = 0;
     int FSearchProbeTag = 0; // tag of the latest probe, to know its report
     bool FSearchProbePending = false;
-    QString FDiagnosticsRoot = QStringLiteral("/");
-    QSet<QString> FDiagnosesTold; // kind and port of each diagnosis told
-    int FLastShownState = -1;     // none
+    int FLastShownState = -1; // none
     TAlarmWords FAlarm;
     TAlarmWords FAlarmLast;
     TAlarmWords FAlarmReported; // the words whose alarms have been reported
     bool FAlarmShown = false;
+
+    QString FDiagnosticsRoot = QStringLiteral("/");
+    QSet<QString> FDiagnosesTold; // kind and port of each diagnosis told
 };
