@@ -31,7 +31,7 @@ set(CPACK_PACKAGE_NAME "sorvex")
 set(CPACK_PACKAGE_VENDOR "Sorvex")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Service and read-out program for the Sorvex air-sampling pump")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Watch the two-channel Sorvex air-sampling pump live over its USB cable, set it up, and read\n"
     "its sampling records and progress logs into spreadsheet workbooks. Service technicians adjust\n"
     "its sensors, upgrade its firmware and configure it from command files. sorvexctl does the same\n"
