@@ -10,7 +10,8 @@ PKGS=(cmake g++ make pkg-config
       python3
       libreoffice-calc-nogui   # tests open saved workbooks the way an operator's spreadsheet program does
       libxlsxwriter-dev   # benchmark reference only (bench/bench_workbook)
-      clang libclang-rt-14-dev)   # fuzzing only (scripts/fuzz.sh): clang with libFuzzer and its sanitizers
+      clang libclang-rt-14-dev   # fuzzing only (scripts/fuzz.sh): clang with libFuzzer and its sanitizers
+      dpkg-dev file desktop-file-utils appstream)   # the Debian package and its check (scripts/check-package.sh)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2043,6 +2043,36 @@ Error message:</translation>
         <translation>The simulated device cannot be started:
 %1</translation>
     </message>
+    <message>
+        <source>in dieser Ausgabe nicht enthalten</source>
+        <translation>not part of this build</translation>
+    </message>
+    <message>
+        <source>Aufruf: sorvex [Service] [-C DATEI] [--demo[=SZENARIO]]
+
+Service- und Ausleseprogramm der Probenahmepumpe Sorvex %1.
+
+  Service             zeigt zusätzlich die Service-Fenster
+  -C DATEI, -CDATEI   liest und speichert die Einstellungen in DATEI statt in
+                      %2
+  --demo[=SZENARIO]   verbindet mit einer simulierten Pumpe statt mit dem Port
+                      der Einstellungen (Szenarien: %3; ohne Angabe: demo)
+  -h, --help          zeigt diese Hilfe
+  -v, --version       zeigt die Version
+</source>
+        <translation>Usage: sorvex [Service] [-C FILE] [--demo[=SCENARIO]]
+
+Service and read-out program of the Sorvex sampling pump %1.
+
+  Service             also shows the service windows
+  -C FILE, -CFILE     reads and saves the settings in FILE instead of
+                      %2
+  --demo[=SCENARIO]   connects to a simulated pump instead of the port of the
+                      settings (scenarios: %3; without one: demo)
+  -h, --help          shows this help
+  -v, --version       shows the version
+</translation>
+    </message>
 </context>
 <context>
     <name>Tftc</name>
@@ -2944,6 +2974,41 @@ Export the transferred data to EXCEL?</translation>
     <message>
         <source>Die Arbeitsmappe kann nicht unter dem Namen %1 gespeichert werden, passend wäre %2.</source>
         <translation>The workbook cannot be saved under the name %1; %2 would fit.</translation>
+    </message>
+</context>
+<context>
+    <name>TPortDiagnostics</name>
+    <message>
+        <source>Das Programm brltty (für Braillezeilen) beansprucht USB-Seriell-Adapter vom Typ CP210x, wie die Sorvex einen hat (udev-Regel %1), und nimmt ihn diesem Programm weg. Ohne Braillezeile entfernen Sie es: sudo apt remove brltty. Sonst schalten Sie die Regel ab: sudo ln -s /dev/null /etc/udev/rules.d/%2. Stecken Sie danach die Pumpe neu ein.</source>
+        <translation>The program brltty (for braille displays) claims CP210x USB-serial adapters like the Sorvex&apos;s (udev rule %1) and takes it away from this program. Without a braille display, remove it: sudo apt remove brltty. Otherwise switch the rule off: sudo ln -s /dev/null /etc/udev/rules.d/%2. Then plug the pump in again.</translation>
+    </message>
+    <message>
+        <source>Der USB-Seriell-Adapter der Sorvex (CP210x) ist angeschlossen, aber sein Port ist gleich wieder verschwunden. Meist nimmt ihn das Programm brltty (für Braillezeilen) weg: ohne Braillezeile entfernen Sie es (sudo apt remove brltty) und stecken die Pumpe neu ein.</source>
+        <translation>The Sorvex&apos;s USB-serial adapter (CP210x) is attached, but its port vanished at once. Usually the program brltty (for braille displays) takes it away: without a braille display, remove it (sudo apt remove brltty) and plug the pump in again.</translation>
+    </message>
+    <message>
+        <source>Keine Sorvex angeschlossen: kein USB-Seriell-Adapter vom Typ CP210x zu sehen. Stecken Sie das USB-Kabel der Pumpe ein und schalten Sie sie ein; die Suche läuft weiter.</source>
+        <translation>No Sorvex attached: no CP210x USB-serial adapter to be seen. Plug in the pump&apos;s USB cable and switch the pump on; the search goes on.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 ist da, aber Sie dürfen ihn noch nicht öffnen: Ihr Benutzer steht in der Gruppe %2, diese Anmeldung weiß davon aber noch nichts. Melden Sie sich ab und wieder an (oder starten Sie den Rechner neu).</source>
+        <translation>The port %1 is there, but you may not open it yet: your user is in the group %2, but this login does not know it yet. Log out and in again (or restart the computer).</translation>
+    </message>
+    <message>
+        <source>Der Port %1 ist da, aber Sie dürfen ihn nicht öffnen: Zugriff hat nur die Gruppe %2. Nehmen Sie Ihren Benutzer in die Gruppe auf (sudo usermod -aG %2 %3) und melden Sie sich danach ab und wieder an.</source>
+        <translation>The port %1 is there, but you may not open it: only the group %2 has access. Add your user to the group (sudo usermod -aG %2 %3), then log out and in again.</translation>
+    </message>
+    <message>
+        <source>%1 (Prozess %2)</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>Der Port %1 ist belegt: %2 hält ihn offen. Beenden Sie dieses Programm; danach verbindet sich die Pumpe von selbst.</source>
+        <translation>The port %1 is busy: %2 holds it open. Quit that program; the pump then connects by itself.</translation>
+    </message>
+    <message>
+        <source>ModemManager läuft und kann den Port %1 nach einem Modem abfragen, während das Programm mit der Pumpe spricht. Halten Sie ihn fern: echo &apos;ATTRS{idVendor}==&quot;10c4&quot;, ATTRS{idProduct}==&quot;%2&quot;, ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;&apos; | sudo tee /etc/udev/rules.d/99-sorvex.rules, dann sudo udevadm control --reload-rules und die Pumpe neu einstecken. Wer kein Modem braucht, kann ihn auch abschalten: sudo systemctl disable --now ModemManager.</source>
+        <translation>ModemManager is running and may probe the port %1 for a modem while this program talks to the pump. Keep it away: echo &apos;ATTRS{idVendor}==&quot;10c4&quot;, ATTRS{idProduct}==&quot;%2&quot;, ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;&apos; | sudo tee /etc/udev/rules.d/99-sorvex.rules, then sudo udevadm control --reload-rules and plug the pump in again. Without a modem you may also switch it off: sudo systemctl disable --now ModemManager.</translation>
     </message>
 </context>
 </TS>

@@ -26,13 +26,20 @@ int TrailingNumber(const QString &name)
 
 } // namespace
 
+bool IsCp210xUsbId(quint16 vendorId, quint16 productId)
+{
+    if (vendorId != SiliconLabsVendorId)
+        return false;
+    for (quint16 id : Cp210xProductIds)
+        if (productId == id)
+            return true;
+    return false;
+}
+
 bool IsPumpAdapter(const TComPortList &port)
 {
-    if (port.HasVendorId && port.VendorId == SiliconLabsVendorId && port.HasProductId) {
-        for (quint16 id : Cp210xProductIds)
-            if (port.ProductId == id)
-                return true;
-    }
+    if (port.HasVendorId && port.HasProductId && IsCp210xUsbId(port.VendorId, port.ProductId))
+        return true;
     return port.PBeschr.contains(QLatin1String("CP210"), Qt::CaseInsensitive);
 }
 

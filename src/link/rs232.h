@@ -34,6 +34,8 @@ struct TComPortList
 // with a CP210x product id, or a description containing "CP210" (any case). Many products use
 // that adapter, so this only makes the port a candidate.
 bool IsPumpAdapter(const TComPortList &port);
+// True for Silicon Labs' vendor id with a CP210x product id.
+bool IsCp210xUsbId(quint16 vendorId, quint16 productId);
 
 class TfRS232 : public QObject
 {

@@ -6,11 +6,14 @@
 #include "link/command.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
+#include "link/portdiagnostics.h"
 #include "link/rs232.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <algorithm>
 
 // The monitor's texts keep the translation context "TForm1": the main window reported them before.
 namespace {
@@ -171,6 +174,7 @@ void TDeviceMonitor::SetOnOffline(bool online)
     FDeviceInfo.DeviceOnline = online;
     if (online) {
         FDeviceInfo.SerialNumber.clear();
+        FDiagnosesTold.clear(); // the pump is there: a problem of a later connection is told again
         // The pump answers again: its state first, so that the operator sees it (and an alarm) at
         // once, then its serial number; the slow poll follows on the next tick.
         QueueCommand(ClientId::Monitor, QStringLiteral("GIS"), 0);
@@ -452,6 +456,7 @@ bool TDeviceMonitor::openNamedPort(const QString &name)
             err = QCoreApplication::translate("TForm1", "Port %1 kann nicht geöffnet werden").arg(name);
         emit report(err, true);
         FPortErrorReported = true;
+        tellDiagnoses(DiagnosePortOpen(name, FDiagnosticsRoot));
     }
     emit portChanged(name, true);
     return false;
@@ -505,6 +510,7 @@ void TDeviceMonitor::StartPortSearch()
     FSearchCandidate.clear();
     FSearchTried.clear();
     FSearchProbePending = false;
+    FDiagnosesTold.clear();
     try {
         FSettings.SetStr(SettingsPath::ComPort, QStringLiteral("Auto"));
     } catch (const TSettingsError &) {
@@ -556,6 +562,22 @@ void TDeviceMonitor::ComSearchTimerTimer()
     }
     // every candidate had its chance: the next tick starts the round again
     FSearchTried.clear();
+    // no adapter of the pump at all: tell why, once, while the search goes on
+    if (std::none_of(ports.cbegin(), ports.cend(), IsPumpAdapter))
+        tellDiagnoses(DiagnosePorts(FDiagnosticsRoot));
+}
+
+void TDeviceMonitor::tellDiagnoses(const QList<TPortDiagnosis> &diagnoses)
+{
+    if (FDiagnosticsRoot.isEmpty())
+        return;
+    for (const TPortDiagnosis &d : diagnoses) {
+        const QString key = QString::number(d.kind) + d.port;
+        if (FDiagnosesTold.contains(key))
+            continue;
+        FDiagnosesTold.insert(key);
+        emit info(d.text);
+    }
 }
 
 void TDeviceMonitor::confirmSearchCandidate()

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ class TfRS232;
 class TSettings;
 struct TOrder;
 struct TDeviceMessage;
+struct TPortDiagnosis;
 
 // The climate values of a TIE answer as the pump sends them; empty when a sensor is absent.
 struct TClimateValues
@@ -90,6 +92,10 @@ public:
     // The port the search is trying (empty when none): saved only once the pump answered there.
     QString SearchCandidate() const { return FSearchCandidate; }
     bool Searching() const;
+    // Where the port diagnostics read the system: "/" (tests give a folder of their own; empty:
+    // no diagnoses). What stands in the way of the port is told once, until the pump answers or
+    // a new search starts.
+    void SetDiagnosticsRoot(const QString &root) { FDiagnosticsRoot = root; }
 
     // BlockLink takes the port over: nothing of the monitor touches it (no orders, no reconnect,
     // no port search) until ConnectToConfiguredPort gives the link back.
@@ -155,6 +161,7 @@ private:
     void onPortFailed();
     bool openNamedPort(const QString &name);
     void confirmSearchCandidate();
+    void tellDiagnoses(const QList<TPortDiagnosis> &diagnoses);
     void setLinkHeld(bool held);
     bool probeAgainAfterFailure(const TOrder &order);
     QString strSetting(const QString &path) const;
@@ -186,4 +193,7 @@ private:
     TAlarmWords FAlarmLast;
     TAlarmWords FAlarmReported; // the words whose alarms have been reported
     bool FAlarmShown = false;
+
+    QString FDiagnosticsRoot = QStringLiteral("/");
+    QSet<QString> FDiagnosesTold; // kind and port of each diagnosis told
 };

@@ -41,6 +41,8 @@ private slots:
     void signalClosesInOrder();
     void signalClosesOpenDialogs_data();
     void signalClosesOpenDialogs();
+    void terminalAnswers_data();
+    void terminalAnswers();
 };
 
 void TstApp::signalClosesInOrder_data()
@@ -182,6 +184,53 @@ void TstApp::signalClosesOpenDialogs()
     QVERIFY(s.GetInt(QStringLiteral("WinPos/Client_0/Width")) > 480);
     QVERIFY(s.GetBool(QStringLiteral("WinPos/Client_1/Open")));
     QCOMPARE(s.GetStr(QStringLiteral("General/Com/ComPort")), QStringLiteral("/nonexistent/ttyApp"));
+}
+
+void TstApp::terminalAnswers_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("wanted"); // pieces of the output; "%v": the version, "%c": the settings file
+    const QStringList version{QStringLiteral("sorvex %v\n")};
+    const QStringList english{"Usage: sorvex", "Service", "-C FILE",  "--demo[=SCENARIO]",
+                              "demo, alarm",   "%c",      "--version"};
+    QTest::newRow("--version") << QStringList{"--version"} << "C" << version;
+    QTest::newRow("-v") << QStringList{"-v"} << "C" << version;
+    QTest::newRow("--help, English desktop") << QStringList{"--help"} << "en_GB.UTF-8" << english;
+    QTest::newRow("-h among other arguments") << QStringList{"Service", "-C", "other.ini", "-h"} << "C" << english;
+    QTest::newRow("--help, German desktop")
+        << QStringList{"--help"} << "de_DE.UTF-8"
+        << QStringList{"Aufruf: sorvex", "Service", "-C DATEI", "--demo[=SZENARIO]", "demo, alarm", "%c"};
+}
+
+// --help and --version answer without a display (no platform named, none to connect to), open no
+// window and write no settings.
+void TstApp::terminalAnswers()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, wanted);
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVEX_APP_PATH), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    const QString settingsFile = QDir(dir.path()).filePath(QStringLiteral("Sorvex/Sorvex.ini"));
+    for (QString w : wanted) {
+        w.replace(QLatin1String("%v"), QStringLiteral(SORVEX_VERSION)).replace(QLatin1String("%c"), settingsFile);
+        QVERIFY2(out.contains(w), qPrintable(w + QStringLiteral(" | ") + out));
+    }
+    QVERIFY(!QFile::exists(settingsFile));
 }
 
 QTEST_GUILESS_MAIN(TstApp)

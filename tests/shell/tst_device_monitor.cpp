@@ -12,6 +12,9 @@
 #include "simserver.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -127,6 +130,7 @@ private slots:
     void deviceMessages();
     void alarmsAndState();
     void heldLink();
+    void portDiagnosesToldOnce();
 };
 
 void TstDeviceMonitor::onlineAndPolling_data()
@@ -347,6 +351,58 @@ void TstDeviceMonitor::heldLink()
     QCOMPARE(held, (QList<bool>{true, false}));
     QTRY_VERIFY_WITH_TIMEOUT(rig.received(QStringLiteral("GIS")) >= 2, 8000);
     QVERIFY(m.DeviceInfo().DeviceOnline);
+}
+
+// What stands in the way of the port is told once among the monitor's infos, read from a fake
+// system: no adapter while the search finds none, no permission when the configured port fails.
+void TstDeviceMonitor::portDiagnosesToldOnce()
+{
+    QTemporaryDir root;
+    auto write = [&](const QString &rel, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(root.filePath(rel)).path());
+        QFile f(root.filePath(rel));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("proc/self/status"),
+          "Pid:\t500\nUid:\t1000\t1000\t1000\t1000\nGid:\t1000\t1000\t1000\t1000\nGroups:\t1000\n");
+    write(QStringLiteral("etc/group"),
+          QStringLiteral("dialout:x:%1:\n").arg(QFileInfo(root.path()).groupId()).toUtf8());
+    write(QStringLiteral("dev/ttySorvexDiag0"), QByteArray());
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("dev/ttySorvexDiag0")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+
+    TSettings settings;
+    BuildProgramSettings(settings);
+    settings.SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("Auto"));
+    TDeviceMonitor m(settings);
+    m.SetDiagnosticsRoot(root.path());
+    m.SerialPort()->SetPortSource([] { return QList<TComPortList>{}; });
+    QStringList infos;
+    QObject::connect(&m, &TDeviceMonitor::info, &m, [&](const QString &t) { infos << t; });
+    auto count = [&](const QString &piece) {
+        return int(std::count_if(infos.cbegin(), infos.cend(), [&](const QString &t) { return t.contains(piece); }));
+    };
+
+    m.StartPortSearch();
+    for (int i = 0; i < 4; ++i)
+        m.ComSearchTimerTimer();
+    QCOMPARE(count(QStringLiteral("Keine Sorvex angeschlossen")), 1);
+    QVERIFY(m.Searching());
+    // a search asked for again tells it again
+    m.StartPortSearch();
+    m.ComSearchTimerTimer();
+    m.ComSearchTimerTimer();
+    QCOMPARE(count(QStringLiteral("Keine Sorvex angeschlossen")), 2);
+    m.StopPortSearch();
+
+    // the configured port exists but only dialout may open it: told beside the port's error
+    settings.SetStr(QStringLiteral("General/Com/ComPort"), QStringLiteral("/dev/ttySorvexDiag0"));
+    QVERIFY(!m.OpenConfiguredPort());
+    QVERIFY(!m.OpenConfiguredPort());
+    QCOMPARE(count(QStringLiteral("sudo usermod -aG dialout")), 1);
+    QVERIFY(infos.last().contains(QStringLiteral("/dev/ttySorvexDiag0")));
+    m.Shutdown();
 }
 
 QTEST_GUILESS_MAIN(TstDeviceMonitor)
