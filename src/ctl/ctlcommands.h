@@ -46,8 +46,9 @@ void AddServiceCommands(QList<TCtlCommand> &table);
 namespace Ctl {
 // A usage error found by the command itself: the line and the command's help line; exit code 2.
 int UsageError(TCtlSession &session, const QString &text, const QString &commandName);
-// Reads a whole number option; false (and an error printed) when present but not a number.
-bool IntOption(TCtlSession &session, const TCtlArgs &args, const QString &name, int &value);
+// Reads a whole number option; false (and the usage error of the command printed) when present
+// but not a number.
+bool IntOption(TCtlSession &session, const TCtlArgs &args, const QString &name, const QString &commandName, int &value);
 // A number text of the pump ("7.9", "21,5") as a number; false when it is none.
 bool DeviceNumber(const QString &text, double &value);
 // The state's name in the language of the tool, and its English key for JSON.

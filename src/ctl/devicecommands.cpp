@@ -149,7 +149,7 @@ int RunInfo(TCtlSession &session, const TCtlArgs &)
 int RunWatch(TCtlSession &session, const TCtlArgs &args)
 {
     int seconds = -1;
-    if (!Ctl::IntOption(session, args, QStringLiteral("--seconds"), seconds))
+    if (!Ctl::IntOption(session, args, QStringLiteral("--seconds"), QStringLiteral("watch"), seconds))
         return CtlExit::Usage;
     TDeviceMonitor &monitor = session.Monitor();
     QJsonArray events;
@@ -273,14 +273,15 @@ int UsageError(TCtlSession &session, const QString &text, const QString &command
     return CtlExit::Usage;
 }
 
-bool IntOption(TCtlSession &session, const TCtlArgs &args, const QString &name, int &value)
+bool IntOption(TCtlSession &session, const TCtlArgs &args, const QString &name, const QString &commandName, int &value)
 {
     if (!args.values.contains(name))
         return true;
     bool ok = false;
     const int v = args.value(name).trimmed().toInt(&ok);
     if (!ok || v < 0) {
-        session.Out().Error(TDeviceText::tr("%1 braucht eine ganze Zahl, nicht \"%2\"").arg(name, args.value(name)));
+        UsageError(session, TDeviceText::tr("%1 braucht eine ganze Zahl, nicht \"%2\"").arg(name, args.value(name)),
+                   commandName);
         return false;
     }
     value = v;

@@ -230,6 +230,9 @@ int main(int argc, char *argv[])
         return UsageError(TMainText::tr("zu viele Angaben für %1: %2")
                               .arg(command->name, cargs.positional.mid(command->maxPositional).join(QLatin1Char(' '))),
                           CommandHelpLine(*command));
+    if (command->service && !options.service)
+        return UsageError(TMainText::tr("%1 ist ein Servicebefehl und braucht --service").arg(command->name),
+                          CommandHelpLine(*command));
     for (const QString &name : command->requiredValues)
         if (!cargs.values.contains(name))
             return UsageError(TMainText::tr("%1 fehlt").arg(name), CommandHelpLine(*command));
@@ -237,9 +240,6 @@ int main(int argc, char *argv[])
         if (!cargs.switches.contains(name))
             return UsageError(TMainText::tr("%1 braucht die Bestätigung %2").arg(command->name, name),
                               CommandHelpLine(*command));
-    if (command->service && !options.service)
-        return UsageError(TMainText::tr("%1 ist ein Servicebefehl und braucht --service").arg(command->name),
-                          CommandHelpLine(*command));
 
     TCtlOutput out(options.json, options.quiet);
     TCtlSession session(options, out);

@@ -160,8 +160,8 @@ int RunExport(TCtlSession &session, const TCtlArgs &args)
     int from = 0, to = INT_MAX;
     if (rc != CtlExit::Done)
         return rc;
-    if (!Ctl::IntOption(session, args, QStringLiteral("--from"), from)
-        || !Ctl::IntOption(session, args, QStringLiteral("--to"), to))
+    if (!Ctl::IntOption(session, args, QStringLiteral("--from"), QStringLiteral("records export"), from)
+        || !Ctl::IntOption(session, args, QStringLiteral("--to"), QStringLiteral("records export"), to))
         return CtlExit::Usage;
     TRecordReadout op(session, Sender);
     if ((rc = ReadRecords(session, op)) != CtlExit::Done)
