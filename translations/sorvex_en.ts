@@ -1297,6 +1297,10 @@ Continue?</translation>
 <context>
     <name>TfProbedaten</name>
     <message>
+        <source>Daten in Datei %1 gespeichert.</source>
+        <translation>Data saved in file %1.</translation>
+    </message>
+    <message>
         <source>%relF</source>
         <translation>%RH</translation>
     </message>

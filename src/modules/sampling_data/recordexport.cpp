@@ -1,6 +1,7 @@
 #include "recordexport.h"
 
 #include "sampleexport.h"
+#include "shell/language.h"
 #include "shell/shellinterface.h"
 
 #include <QCoreApplication>
@@ -260,6 +261,16 @@ QByteArray LogJson(const QList<T_SAMPLEDATA> &records, int index, bool fullLogRe
         entries.append(JsonObject(columns, row));
     doc.insert(QStringLiteral("entries"), entries);
     return QJsonDocument(doc).toJson(QJsonDocument::Indented);
+}
+
+TCsvStyle PlainCsvStyle()
+{
+    return CurrentProgramLanguage() == 0 ? TCsvStyle::GermanSpreadsheet() : TCsvStyle();
+}
+
+QString ExportDialogFilter(const QString &outputExtension)
+{
+    return QStringLiteral("EXCEL (*.%1);;CSV (*.csv);;JSON (*.json);;All (*.*)").arg(outputExtension);
 }
 
 bool WriteExportFile(const QString &fileName, const QByteArray &bytes, QString &error)

@@ -45,6 +45,13 @@ QByteArray RecordsJson(const QList<T_SAMPLEDATA> &records, const QString &serial
 QByteArray LogCsv(const QList<T_SAMPLEDATA> &records, int index, bool fullLogRead, const TCsvStyle &style);
 QByteArray LogJson(const QList<T_SAMPLEDATA> &records, int index, bool fullLogRead, const QString &serialNumber);
 
+// The CSV style of the program language: the German spreadsheet style for German (0), the
+// standard one otherwise.
+TCsvStyle PlainCsvStyle();
+
+// The choice of the export's save dialog: the workbook type, CSV, JSON, all files.
+QString ExportDialogFilter(const QString &outputExtension);
+
 // Writes bytes to the file as a whole (a file that exists is replaced only once the new one is
 // complete). False with the reason in error.
 bool WriteExportFile(const QString &fileName, const QByteArray &bytes, QString &error);
