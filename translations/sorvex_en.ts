@@ -2948,6 +2948,98 @@ Export the transferred data to EXCEL?</translation>
 <context>
     <name>sorvexctl</name>
     <message>
+        <source>Zeile %1 (%2) nicht OK: %3</source>
+        <translation>line %1 (%2) not OK: %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2) nicht gesendet: %3</source>
+        <translation>line %1 (%2) not sent: %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Antwort ist zu kurz</source>
+        <translation>line %1: the answer is too short</translation>
+    </message>
+    <message>
+        <source>die Datei enthält nichts zu senden</source>
+        <translation>the file holds nothing to send</translation>
+    </message>
+    <message>
+        <source>abgebrochen nach Zeile %1</source>
+        <translation>cancelled after line %1</translation>
+    </message>
+    <message>
+        <source>Befehlsdatei %1 nicht lesbar: %2</source>
+        <translation>command file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen an die Sorvex %2 gesendet</source>
+        <translation>%1 lines sent to the Sorvex %2</translation>
+    </message>
+    <message>
+        <source>Auslesedefinition %1 nicht lesbar: %2</source>
+        <translation>read-out definition %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Auslesedefinition %1, Zeile %2, Teil %3 fehlerhaft: %4</source>
+        <translation>read-out definition %1, line %2, part %3 is faulty: %4</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Sorvex %1 nach %2 geschrieben</source>
+        <translation>configuration of the Sorvex %1 written to %2</translation>
+    </message>
+    <message>
+        <source>--clear braucht die Bestätigung --yes</source>
+        <translation>--clear needs the confirmation --yes</translation>
+    </message>
+    <message>
+        <source>die Sorvex meldet ihren Fehlerspeicher nicht</source>
+        <translation>the Sorvex does not report its error memory</translation>
+    </message>
+    <message>
+        <source>die Sorvex hat das Löschen des Fehlerspeichers abgelehnt</source>
+        <translation>the Sorvex refused to clear its error memory</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Betriebszeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher gelöscht</source>
+        <translation>error memory cleared</translation>
+    </message>
+    <message>
+        <source>die Werte der Auslesedefinition DEF von der Pumpe lesen und als Befehlsdatei schreiben</source>
+        <translation>read the values of the read-out definition DEF from the pump and write them as a command file</translation>
+    </message>
+    <message>
+        <source>die Zeilen einer Befehlsdatei an die Pumpe senden</source>
+        <translation>send the lines of a command file to the pump</translation>
+    </message>
+    <message>
+        <source>den Fehlerspeicher lesen, mit --clear danach löschen</source>
+        <translation>read the error memory, with --clear erase it afterwards</translation>
+    </message>
+    <message>
         <source>noch %1</source>
         <translation>%1 left</translation>
     </message>

@@ -546,6 +546,62 @@ private slots:
         }
     }
 
+    // config send writes what a command file says; config read turns a read-out definition into
+    // a command file that sends the same values back.
+    void configSendAndRead()
+    {
+        const QString commands = path(QStringLiteral("setup.puc"));
+        {
+            QFile f(commands);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("SSB;7\nSSJ;25\n");
+        }
+        TRun r = run({QStringLiteral("--service"), QStringLiteral("config"), QStringLiteral("send"), commands});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        {
+            std::lock_guard<std::recursive_mutex> lk(dev().mutex());
+            auto *settings = dev().family<SimDeviceSettingsFamily>();
+            QCOMPARE(settings->brightness, 7);
+            QCOMPARE(settings->maxIntervals, 25);
+            settings->brightness = 3;
+        }
+        const QString definition = path(QStringLiteral("read.def"));
+        {
+            QFile f(definition);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("GSB@SSB@2\n");
+        }
+        const QString out = path(QStringLiteral("read.puc"));
+        r = run({QStringLiteral("--service"), QStringLiteral("config"), QStringLiteral("read"),
+                 QStringLiteral("--definition"), definition, QStringLiteral("-o"), out});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("SSB;3;\n")); // as the text configuration window saves it
+    }
+
+    // errors reads the error memory newest first, at most 129 entries; --clear erases it.
+    void errorMemory()
+    {
+        TRun r = run({QStringLiteral("--service"), QStringLiteral("--json"), QStringLiteral("errors")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QJsonArray entries = QJsonDocument::fromJson(r.out.toUtf8()).object().value("entries").toArray();
+        QCOMPARE(entries.size(), 129);
+        QCOMPARE(entries.first().toObject().value("number").toInt(), 139);
+        QCOMPARE(entries.last().toObject().value("number").toInt(), 11);
+        // entry 139 of the simulated memory: day 1 + 139 % 28, 08 + 139 % 10 h, 139 % 60 min
+        QCOMPARE(entries.first().toObject().value("time").toString(), QStringLiteral("2026-10-28T17:19:00"));
+        QCOMPARE(entries.first().toObject().value("operating_seconds").toInt(), 3600 * 139 + 725);
+
+        r = run({QStringLiteral("--service"), QStringLiteral("errors"), QStringLiteral("--clear")});
+        QCOMPARE(r.code, 2);
+        r = run({QStringLiteral("--service"), QStringLiteral("--json"), QStringLiteral("errors"),
+                 QStringLiteral("--clear"), QStringLiteral("--yes")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = run({QStringLiteral("--service"), QStringLiteral("--json"), QStringLiteral("errors")});
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object().value("entries").toArray().size(), 1);
+    }
+
     // Usage errors: exit code 2, one line saying what, and the help line.
     void usageErrors_data()
     {
