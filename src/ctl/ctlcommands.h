@@ -34,6 +34,8 @@ struct TCtlCommand
     int maxPositional = 0;
     bool service = false;  // refused unless --service is given
     bool needsPump = true; // the session connects before run
+    // Checks of the arguments before the pump is asked (an exit code; Done when they are fine).
+    std::function<int(TCtlSession &session, const TCtlArgs &args)> check;
     std::function<int(TCtlSession &session, const TCtlArgs &args)> run;
 };
 

@@ -269,7 +269,9 @@ namespace Ctl {
 int UsageError(TCtlSession &session, const QString &text, const QString &commandName)
 {
     session.Out().Error(text);
-    std::fputs(qPrintable(TDeviceText::tr("Hilfe: sorvexctl %1 --help").arg(commandName) + QLatin1Char('\n')), stderr);
+    std::fputs(
+        (TDeviceText::tr("Hilfe: sorvexctl %1 --help").arg(commandName) + QLatin1Char('\n')).toUtf8().constData(),
+        stderr);
     return CtlExit::Usage;
 }
 
@@ -352,6 +354,12 @@ void AddDeviceCommands(QList<TCtlCommand> &table)
     watch.description =
         QT_TRANSLATE_NOOP("sorvexctl", "eine Zeile je Zustandswechsel und Gerätemeldung, bis Strg+C oder N Sekunden");
     watch.valueOptions = {QStringLiteral("--seconds")};
+    watch.check = [](TCtlSession &session, const TCtlArgs &args) {
+        int seconds = 0;
+        return Ctl::IntOption(session, args, QStringLiteral("--seconds"), QStringLiteral("watch"), seconds)
+                   ? int(CtlExit::Done)
+                   : int(CtlExit::Usage);
+    };
     watch.run = RunWatch;
     table << watch;
 

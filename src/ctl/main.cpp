@@ -53,10 +53,16 @@ QString ToolHelp(const QList<TCtlCommand> &table)
     for (const auto &o : options)
         text += QStringLiteral("  %1%2\n").arg(o.first.leftJustified(22), o.second);
     text += QLatin1Char('\n') + TMainText::tr("Befehle:") + QLatin1Char('\n');
-    for (const TCtlCommand &c : table)
-        text += QStringLiteral("  %1%2%3\n")
-                    .arg((c.name + QLatin1Char(' ') + c.synopsis).leftJustified(46), Tr(c.description.toUtf8()),
-                         c.service ? QStringLiteral(" (--service)") : QString());
+    for (const TCtlCommand &c : table) {
+        // the description beside a short command line, below a long one
+        const QString line = c.name + QLatin1Char(' ') + c.synopsis;
+        const QString description =
+            Tr(c.description.toUtf8()) + (c.service ? QStringLiteral(" (--service)") : QString());
+        if (line.size() < 40)
+            text += QStringLiteral("  %1%2\n").arg(line.leftJustified(40), description);
+        else
+            text += QStringLiteral("  %1\n  %2%3\n").arg(line, QString(40, QLatin1Char(' ')), description);
+    }
     text += QLatin1Char('\n')
             + TMainText::tr("Rückgabewerte: 0 erledigt, 1 von der Pumpe abgelehnt oder fehlgeschlagen, "
                             "2 Aufruf falsch, 3 keine Pumpe gefunden oder Verbindung verloren, "
@@ -243,6 +249,9 @@ int main(int argc, char *argv[])
 
     TCtlOutput out(options.json, options.quiet);
     TCtlSession session(options, out);
+    if (command->check)
+        if (const int rc = command->check(session, cargs); rc != CtlExit::Done)
+            return rc;
     if (command->needsPump) {
         const int rc = session.Connect();
         if (rc != CtlExit::Done)

@@ -317,6 +317,30 @@ int RunLogExport(TCtlSession &session, const TCtlArgs &args)
             TRecordText::tr("%1 Logeinträge von Datensatz %2 nach %3 exportiert").arg(entries).arg(number).arg(file));
     return CtlExit::Done;
 }
+int CheckExport(TCtlSession &session, const TCtlArgs &args)
+{
+    int rc = CtlExit::Done;
+    FormatOf(session, args.value(QStringLiteral("-o")), QStringLiteral("records export"), rc);
+    int number = 0;
+    if (rc == CtlExit::Done
+        && (!Ctl::IntOption(session, args, QStringLiteral("--from"), QStringLiteral("records export"), number)
+            || !Ctl::IntOption(session, args, QStringLiteral("--to"), QStringLiteral("records export"), number)))
+        rc = CtlExit::Usage;
+    return rc;
+}
+
+int CheckLogExport(TCtlSession &session, const TCtlArgs &args)
+{
+    int rc = CtlExit::Done;
+    FormatOf(session, args.value(QStringLiteral("-o")), QStringLiteral("log export"), rc);
+    bool ok = false;
+    args.positional.value(0).toInt(&ok);
+    if (rc == CtlExit::Done && !ok)
+        rc = Ctl::UsageError(session,
+                             TRecordText::tr("Datensatznummer erwartet, nicht \"%1\"").arg(args.positional.value(0)),
+                             QStringLiteral("log export"));
+    return rc;
+}
 } // namespace
 
 void AddRecordCommands(QList<TCtlCommand> &table)
@@ -337,6 +361,7 @@ void AddRecordCommands(QList<TCtlCommand> &table)
                         QStringLiteral("--template")};
     exp.switchOptions = {QStringLiteral("--csv-excel-de")};
     exp.requiredValues = {QStringLiteral("-o")};
+    exp.check = CheckExport;
     exp.run = RunExport;
     table << exp;
 
@@ -359,6 +384,7 @@ void AddRecordCommands(QList<TCtlCommand> &table)
     log.requiredValues = {QStringLiteral("-o")};
     log.minPositional = 1;
     log.maxPositional = 1;
+    log.check = CheckLogExport;
     log.run = RunLogExport;
     table << log;
 }

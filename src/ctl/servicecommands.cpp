@@ -298,6 +298,12 @@ void AddServiceCommands(QList<TCtlCommand> &table)
     errors.description = QT_TRANSLATE_NOOP("sorvexctl", "den Fehlerspeicher lesen, mit --clear danach löschen");
     errors.switchOptions = {QStringLiteral("--clear"), QStringLiteral("--yes")};
     errors.service = true;
+    errors.check = [](TCtlSession &session, const TCtlArgs &args) {
+        if (args.has(QStringLiteral("--clear")) && !args.has(QStringLiteral("--yes")))
+            return Ctl::UsageError(session, TServiceText::tr("--clear braucht die Bestätigung --yes"),
+                                   QStringLiteral("errors"));
+        return int(CtlExit::Done);
+    };
     errors.run = RunErrors;
     table << errors;
 }

@@ -637,6 +637,11 @@ private slots:
         TRun r = run({QStringLiteral("--port"), path(QStringLiteral("nothing-here")), QStringLiteral("info")}, nullptr);
         QCOMPARE(r.code, 3);
         QCOMPARE(r.err.count(QLatin1String("sorvexctl: ")), 1);
+        // a usage error is found before the pump is looked for
+        r = run({QStringLiteral("--port"), path(QStringLiteral("nothing-here")), QStringLiteral("records"),
+                 QStringLiteral("export"), QStringLiteral("-o"), QStringLiteral("x.txt")},
+                nullptr);
+        QCOMPARE(r.code, 2);
 
         r = run({QStringLiteral("records"), QStringLiteral("export"), QStringLiteral("-o"),
                  path(QStringLiteral("missing/dir/out.csv"))});
