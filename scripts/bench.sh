@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark (bench/), one after the other, and prints their figures.
+# bench_ctl (bench/ctl) starts sorvexctl itself as a process: exports ÷ wire time, start to first command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${SORVEX_BUILD_DIR:-build}"

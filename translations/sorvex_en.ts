@@ -1297,6 +1297,10 @@ Continue?</translation>
 <context>
     <name>TfProbedaten</name>
     <message>
+        <source>Daten in Datei %1 gespeichert.</source>
+        <translation>Data saved in file %1.</translation>
+    </message>
+    <message>
         <source>%relF</source>
         <translation>%RH</translation>
     </message>
@@ -3009,6 +3013,596 @@ Export the transferred data to EXCEL?</translation>
     <message>
         <source>ModemManager läuft und kann den Port %1 nach einem Modem abfragen, während das Programm mit der Pumpe spricht. Halten Sie ihn fern: echo &apos;ATTRS{idVendor}==&quot;10c4&quot;, ATTRS{idProduct}==&quot;%2&quot;, ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;&apos; | sudo tee /etc/udev/rules.d/99-sorvex.rules, dann sudo udevadm control --reload-rules und die Pumpe neu einstecken. Wer kein Modem braucht, kann ihn auch abschalten: sudo systemctl disable --now ModemManager.</source>
         <translation>ModemManager is running and may probe the port %1 for a modem while this program talks to the pump. Keep it away: echo &apos;ATTRS{idVendor}==&quot;10c4&quot;, ATTRS{idProduct}==&quot;%2&quot;, ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;&apos; | sudo tee /etc/udev/rules.d/99-sorvex.rules, then sudo udevadm control --reload-rules and plug the pump in again. Without a modem you may also switch it off: sudo systemctl disable --now ModemManager.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordExport</name>
+    <message>
+        <source>Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>File %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvexctl</name>
+    <message>
+        <source>Zeile %1 (%2) nicht OK: %3</source>
+        <translation>line %1 (%2) not OK: %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2) nicht gesendet: %3</source>
+        <translation>line %1 (%2) not sent: %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Antwort ist zu kurz</source>
+        <translation>line %1: the answer is too short</translation>
+    </message>
+    <message>
+        <source>die Datei enthält nichts zu senden</source>
+        <translation>the file holds nothing to send</translation>
+    </message>
+    <message>
+        <source>abgebrochen nach Zeile %1</source>
+        <translation>cancelled after line %1</translation>
+    </message>
+    <message>
+        <source>Befehlsdatei %1 nicht lesbar: %2</source>
+        <translation>command file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen an die Sorvex %2 gesendet</source>
+        <translation>%1 lines sent to the Sorvex %2</translation>
+    </message>
+    <message>
+        <source>Auslesedefinition %1 nicht lesbar: %2</source>
+        <translation>read-out definition %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Auslesedefinition %1, Zeile %2, Teil %3 fehlerhaft: %4</source>
+        <translation>read-out definition %1, line %2, part %3 is faulty: %4</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Konfiguration der Sorvex %1 nach %2 geschrieben</source>
+        <translation>configuration of the Sorvex %1 written to %2</translation>
+    </message>
+    <message>
+        <source>--clear braucht die Bestätigung --yes</source>
+        <translation>--clear needs the confirmation --yes</translation>
+    </message>
+    <message>
+        <source>die Sorvex meldet ihren Fehlerspeicher nicht</source>
+        <translation>the Sorvex does not report its error memory</translation>
+    </message>
+    <message>
+        <source>die Sorvex hat das Löschen des Fehlerspeichers abgelehnt</source>
+        <translation>the Sorvex refused to clear its error memory</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Betriebszeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher gelöscht</source>
+        <translation>error memory cleared</translation>
+    </message>
+    <message>
+        <source>die Werte der Auslesedefinition DEF von der Pumpe lesen und als Befehlsdatei schreiben</source>
+        <translation>read the values of the read-out definition DEF from the pump and write them as a command file</translation>
+    </message>
+    <message>
+        <source>die Zeilen einer Befehlsdatei an die Pumpe senden</source>
+        <translation>send the lines of a command file to the pump</translation>
+    </message>
+    <message>
+        <source>den Fehlerspeicher lesen, mit --clear danach löschen</source>
+        <translation>read the error memory, with --clear erase it afterwards</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>unbekanntes Demo-Szenario &quot;%1&quot; (bekannt: %2)</source>
+        <translation>unknown demo scenario &quot;%1&quot; (known: %2)</translation>
+    </message>
+    <message>
+        <source>Das simulierte Gerät kann nicht gestartet werden: %1</source>
+        <translation>The simulated device cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>Diese Ausgabe hat kein simuliertes Gerät.</source>
+        <translation>This build has no simulated device.</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>keine Sorvex gefunden: kein Adapter der Pumpe antwortet (sorvexctl ports zeigt die Anschlüsse)</source>
+        <translation>no Sorvex found: no adapter of the pump answers (sorvexctl ports lists the ports)</translation>
+    </message>
+    <message>
+        <source>keine Sorvex an %1: %2</source>
+        <translation>no Sorvex at %1: %2</translation>
+    </message>
+    <message>
+        <source>der Anschluss lässt sich nicht öffnen</source>
+        <translation>the port cannot be opened</translation>
+    </message>
+    <message>
+        <source>keine Sorvex an %1: keine Antwort auf die Geräteabfrage</source>
+        <translation>no Sorvex at %1: no answer to the identity query</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Sorvex verloren (bei %1)</source>
+        <translation>connection to the Sorvex lost (at %1)</translation>
+    </message>
+    <message>
+        <source>die Sorvex beantwortet %1 nicht</source>
+        <translation>the Sorvex does not answer %1</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Sorvex verloren</source>
+        <translation>connection to the Sorvex lost</translation>
+    </message>
+    <message>
+        <source>die Sorvex beantwortet die Statusabfragen nicht</source>
+        <translation>the Sorvex does not answer the status queries</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Großer Speicher</source>
+        <translation>Large memory</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Klimapaket</source>
+        <translation>Climate package</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Akku</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>%1 V, Ladestufe %2</source>
+        <translation>%1 V, charge level %2</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden</source>
+        <translation>Operating hours</translation>
+    </message>
+    <message>
+        <source>Gesamtvolumen</source>
+        <translation>Total volume</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Luftdruck</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Zustand %1</source>
+        <translation>state %1</translation>
+    </message>
+    <message>
+        <source>Meldung (gestört): %1</source>
+        <translation>message (damaged): %1</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>message: %1</translation>
+    </message>
+    <message>
+        <source>keine Alarme</source>
+        <translation>no alarms</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>alarms: %1</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Uhr der Sorvex %1 gestellt auf %2</source>
+        <translation>clock of the Sorvex %1 set to %2</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kennung</source>
+        <translation>USB id</translation>
+    </message>
+    <message>
+        <source>Pumpenadapter</source>
+        <translation>Pump adapter</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>keine seriellen Anschlüsse gefunden</source>
+        <translation>no serial ports found</translation>
+    </message>
+    <message>
+        <source>Hilfe: sorvexctl %1 --help</source>
+        <translation>Help: sorvexctl %1 --help</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine ganze Zahl, nicht &quot;%2&quot;</source>
+        <translation>%1 needs a whole number, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>die seriellen Anschlüsse, welcher der Pumpenadapter ist und warum einer nicht nutzbar ist</source>
+        <translation>the serial ports, which one is the pump adapter and why one cannot be used</translation>
+    </message>
+    <message>
+        <source>Kennung, Zustand, Akku, Klimawerte, Betriebsstunden und Volumen der Pumpe</source>
+        <translation>identity, state, battery, climate values, operating hours and volume of the pump</translation>
+    </message>
+    <message>
+        <source>eine Zeile je Zustandswechsel und Gerätemeldung, bis Strg+C oder N Sekunden</source>
+        <translation>one line per state change and device message, until Ctrl+C or N seconds</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Pumpe auf die des PCs stellen</source>
+        <translation>set the pump&apos;s date and time to the PC&apos;s</translation>
+    </message>
+    <message>
+        <source>Aufruf: sorvexctl [OPTIONEN] BEFEHL …</source>
+        <translation>Usage: sorvexctl [OPTIONS] COMMAND …</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>serieller Anschluss der Pumpe; auto sucht ihn (Voreinstellung, auch SORVEX_PORT)</source>
+        <translation>the pump&apos;s serial port; auto searches it (default, also SORVEX_PORT)</translation>
+    </message>
+    <message>
+        <source>mit der eingebauten simulierten Pumpe arbeiten</source>
+        <translation>work with the built-in simulated pump</translation>
+    </message>
+    <message>
+        <source>das Ergebnis als ein JSON-Dokument ausgeben</source>
+        <translation>print the result as one JSON document</translation>
+    </message>
+    <message>
+        <source>keine Fortschrittsanzeige und keine Hinweise</source>
+        <translation>no progress bar and no notes</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe</source>
+        <translation>language of the output</translation>
+    </message>
+    <message>
+        <source>Servicebefehle zulassen</source>
+        <translation>allow service commands</translation>
+    </message>
+    <message>
+        <source>Einstellungsdatei des Programms (nur gelesen)</source>
+        <translation>the program&apos;s settings file (read only)</translation>
+    </message>
+    <message>
+        <source>Hilfe, Versionsnummer</source>
+        <translation>help, version number</translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Rückgabewerte: 0 erledigt, 1 von der Pumpe abgelehnt oder fehlgeschlagen, 2 Aufruf falsch, 3 keine Pumpe gefunden oder Verbindung verloren, 4 Datei nicht lesbar oder schreibbar</source>
+        <translation>Exit codes: 0 done, 1 refused by the pump or failed, 2 usage, 3 no pump found or the link was lost, 4 a file could not be read or written</translation>
+    </message>
+    <message>
+        <source>Hilfe zu einem Befehl: sorvexctl BEFEHL --help</source>
+        <translation>Help on a command: sorvexctl COMMAND --help</translation>
+    </message>
+    <message>
+        <source>Hilfe: sorvexctl --help</source>
+        <translation>Help: sorvexctl --help</translation>
+    </message>
+    <message>
+        <source>unbekannte Sprache &quot;%1&quot; (de oder en)</source>
+        <translation>unknown language &quot;%1&quot; (de or en)</translation>
+    </message>
+    <message>
+        <source>--port braucht einen Anschluss oder auto</source>
+        <translation>--port needs a port or auto</translation>
+    </message>
+    <message>
+        <source>--settings braucht einen Dateinamen</source>
+        <translation>--settings needs a file name</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unvollständiger Befehl &quot;%1&quot; (möglich: %2)</source>
+        <translation>incomplete command &quot;%1&quot; (possible: %2)</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Servicebefehl: nur mit --service.</source>
+        <translation>Service command: only with --service.</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1 für %2</source>
+        <translation>unknown option %1 for %2</translation>
+    </message>
+    <message>
+        <source>zu wenige Angaben für %1</source>
+        <translation>too few arguments for %1</translation>
+    </message>
+    <message>
+        <source>zu viele Angaben für %1: %2</source>
+        <translation>too many arguments for %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Servicebefehl und braucht --service</source>
+        <translation>%1 is a service command and needs --service</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 braucht die Bestätigung %2</source>
+        <translation>%1 needs the confirmation %2</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>not present</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung: den Benutzer in die Gruppe dialout aufnehmen (sudo usermod -aG dialout $USER) und neu anmelden</source>
+        <translation>no permission: add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again</translation>
+    </message>
+    <message>
+        <source>belegt von %1</source>
+        <translation>busy, held by %1</translation>
+    </message>
+    <message>
+        <source>Programmnummer</source>
+        <translation>program number</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen konnten nicht exportiert werden: %1</source>
+        <translation>The presets could not be exported: %1</translation>
+    </message>
+    <message>
+        <source>%1 Programme nach %2 exportiert</source>
+        <translation>%1 programs exported to %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 nicht gefunden</source>
+        <translation>file %1 not found</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen konnten nicht importiert werden: %1</source>
+        <translation>The presets could not be imported: %1</translation>
+    </message>
+    <message>
+        <source>von der Pumpe nicht angenommen</source>
+        <translation>not taken by the pump</translation>
+    </message>
+    <message>
+        <source>Programm %1 nicht übertragen: %2</source>
+        <translation>program %1 not sent: %2</translation>
+    </message>
+    <message>
+        <source>%1 Programme an die Sorvex %2 übertragen</source>
+        <translation>%1 programs sent to the Sorvex %2</translation>
+    </message>
+    <message>
+        <source>die Probenahmeprogramme der Pumpe in eine Voreinstellungsdatei (.sxp) schreiben</source>
+        <translation>write the pump&apos;s sampling programs into a preset file (.sxp)</translation>
+    </message>
+    <message>
+        <source>die Programme einer Voreinstellungsdatei prüfen und an die Pumpe senden</source>
+        <translation>check the programs of a preset file and send them to the pump</translation>
+    </message>
+    <message>
+        <source>abgebrochen: %1</source>
+        <translation>cancelled: %1</translation>
+    </message>
+    <message>
+        <source>unbekannter Dateityp von %1: .xlsx, .xlsm, .csv oder .json</source>
+        <translation>unknown file type of %1: .xlsx, .xlsm, .csv or .json</translation>
+    </message>
+    <message>
+        <source>Vorlage %1 nicht gefunden</source>
+        <translation>template %1 not found</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>gespeichert als %1 (der Dateityp passt zur Vorlage)</source>
+        <translation>saved as %1 (the file type fits the template)</translation>
+    </message>
+    <message>
+        <source>keine Datensätze in der Pumpe</source>
+        <translation>no records in the pump</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Start K1</source>
+        <translation>Start ch1</translation>
+    </message>
+    <message>
+        <source>Status K1</source>
+        <translation>State ch1</translation>
+    </message>
+    <message>
+        <source>Volumen K1</source>
+        <translation>Volume ch1</translation>
+    </message>
+    <message>
+        <source>Start K2</source>
+        <translation>Start ch2</translation>
+    </message>
+    <message>
+        <source>Status K2</source>
+        <translation>State ch2</translation>
+    </message>
+    <message>
+        <source>Volumen K2</source>
+        <translation>Volume ch2</translation>
+    </message>
+    <message>
+        <source>Logeinträge</source>
+        <translation>Log entries</translation>
+    </message>
+    <message>
+        <source>%1 Datensätze nach %2 exportiert</source>
+        <translation>%1 records exported to %2</translation>
+    </message>
+    <message>
+        <source>die Sorvex beantwortet das Löschen nicht</source>
+        <translation>the Sorvex does not answer the delete</translation>
+    </message>
+    <message>
+        <source>die Sorvex hat das Löschen der Datensätze abgelehnt</source>
+        <translation>the Sorvex refused to delete the records</translation>
+    </message>
+    <message>
+        <source>alle Datensätze der Sorvex %1 gelöscht</source>
+        <translation>all records of the Sorvex %1 deleted</translation>
+    </message>
+    <message>
+        <source>Datensatznummer erwartet, nicht &quot;%1&quot;</source>
+        <translation>record number expected, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Datensatz %1 ist nicht in der Pumpe</source>
+        <translation>record %1 is not in the pump</translation>
+    </message>
+    <message>
+        <source>Datensatz %1 hat keine Logeinträge</source>
+        <translation>record %1 has no log entries</translation>
+    </message>
+    <message>
+        <source>%1 Logeinträge von Datensatz %2 nach %3 exportiert</source>
+        <translation>%1 log entries of record %2 exported to %3</translation>
+    </message>
+    <message>
+        <source>die gespeicherten Datensätze</source>
+        <translation>the stored records</translation>
+    </message>
+    <message>
+        <source>die Datensätze (Nummern N bis N) als .xlsx/.xlsm (Vorlage T), .csv oder .json, nach der Dateiendung; --csv-excel-de: Semikolon und Dezimalkomma</source>
+        <translation>the records (numbers N to N) as .xlsx/.xlsm (template T), .csv or .json, by the file&apos;s extension; --csv-excel-de: semicolon and decimal comma</translation>
+    </message>
+    <message>
+        <source>alle Datensätze in der Pumpe löschen</source>
+        <translation>delete all records in the pump</translation>
+    </message>
+    <message>
+        <source>den Probenahmeverlauf eines Datensatzes exportieren, Formate wie records export</source>
+        <translation>export a record&apos;s progress log, formats as records export</translation>
+    </message>
+    <message>
+        <source>Firmwaredatei %1 nicht lesbar: %2</source>
+        <translation>firmware file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1 übertragen</source>
+        <translation>firmware %1 transferred</translation>
+    </message>
+    <message>
+        <source>Firmwareaktualisierung abgebrochen: %1</source>
+        <translation>firmware upgrade cancelled: %1</translation>
+    </message>
+    <message>
+        <source>neue Firmware (Intel-HEX) in die Pumpe laden</source>
+        <translation>load new firmware (Intel HEX) into the pump</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,20 @@
 #include "servinfodecode.h"
 
+#include "link/command.h"
+
 #include "link/frame.h"
+
+bool TServInfoDecode::ParseNewestEntry(const QString &answer, int &newest)
+{
+    return answer.startsWith(QLatin1String("TII")) && FrameFieldInt(answer, 2, newest);
+}
+
+QString TServInfoDecode::EntryCommand(int index)
+{
+    return DeviceCommand(QStringLiteral("GIF"))
+        .integer(QStringLiteral("entry"), index, 0, CommandRanges::UInt32Max)
+        .command();
+}
 
 bool TServInfoDecode::ParseEntry(const QString &answer, TErrMemEntry &entry)
 {

@@ -23,6 +23,21 @@ public:
     static constexpr int EmptyEntry = 65535;
     static constexpr int DeviceSource = 3;
 
+    // The error memory: "GII" tells the newest entry's index, the entries are read from there
+    // down (at most MaxEntryReads of them), and the device erases the memory only when both
+    // confirmation numbers of ClearCommand match.
+    static constexpr const char *ClearCommand = "SHD;135;246";
+    static constexpr int MaxEntryReads = 129;
+    // The newest index of a "TII" answer; false when there is none.
+    static bool ParseNewestEntry(const QString &answer, int &newest);
+    // The lowest index read after newest.
+    static int LowestEntryToRead(int newest)
+    {
+        return newest - (MaxEntryReads - 1) < 0 ? 0 : newest - (MaxEntryReads - 1);
+    }
+    // "GIF;index".
+    static QString EntryCommand(int index);
+
     // A complete entry (fields 3 to 10 present, 6 to 10 integers, number not 65535); false otherwise.
     static bool ParseEntry(const QString &answer, TErrMemEntry &entry);
 

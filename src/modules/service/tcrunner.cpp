@@ -5,6 +5,8 @@
 #include "link/orderstatus.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -53,6 +55,34 @@ QList<T_KONFDATA> TTcRunner::ParseDefinition(const QStringList &lines, QList<TKo
             errors->append({badToken, i + 1, line});
     }
     return out;
+}
+
+bool TTcRunner::ReadCommandFile(const QString &fileName, QStringList &lines, QString &error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    return true;
+}
+
+QByteArray TTcRunner::CommandFileBytes(const QString &text)
+{
+    QByteArray bytes = text.toLatin1();
+    if (!bytes.isEmpty())
+        bytes += '\n';
+    return bytes;
 }
 
 QString TTcRunner::ExpandLine(const QString &line, const QDateTime &now)

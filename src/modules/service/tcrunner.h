@@ -41,6 +41,13 @@ public:
     static QList<T_KONFDATA> ParseDefinition(const QStringList &lines, QList<TKonfParseError> *errors = nullptr,
                                              QList<int> *complete = nullptr);
 
+    // Reads a command file (or a read-out definition) into its lines. Command files are single-byte
+    // text (the device's code page); a file saved by an editor as UTF-8 is read as such. False
+    // with the reason when the file cannot be read.
+    static bool ReadCommandFile(const QString &fileName, QStringList &lines, QString &error);
+    // The bytes of a command file with this text: single-byte, every line ending with a line
+    // break (an empty last line too), so that the file loads back as it was.
+    static QByteArray CommandFileBytes(const QString &text);
     // The line as it goes out: "§TIME§" anywhere makes it "SST;hh:mm:ss", else "§DATE§" makes
     // it "SSD;dd.MM.yyyy"; every other line is sent trimmed.
     static QString ExpandLine(const QString &line, const QDateTime &now);

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -220,6 +223,8 @@ private slots:
     void unsavedExportIsNotReported_data();
     void unsavedExportIsNotReported();
     void macroTemplateIsMentioned();
+    void exportAsCsvOrJson_data();
+    void exportAsCsvOrJson();
 };
 
 void TestProbedaten::initialState_data()
@@ -952,6 +957,56 @@ void TestProbedaten::macroTemplateIsMentioned()
         QString("Daten in EXCEL-Datei %1 gespeichert.").arg(QDir::toNativeSeparators(w->saveAs))));
     for (const QString &t : shell->reportTexts())
         QVERIFY(!t.contains("Makros"));
+}
+
+// The save dialog offers CSV and JSON beside the workbook; the chosen extension decides. The CSV
+// follows the program language: German spreadsheet style (semicolon, decimal comma) in German.
+void TestProbedaten::exportAsCsvOrJson_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << QStringLiteral("records.csv");
+    QTest::newRow("json") << QStringLiteral("records.json");
+}
+
+void TestProbedaten::exportAsCsvOrJson()
+{
+    QFETCH(QString, name);
+    makeWindow();
+    readOut(KnownRecords(false));
+    QTemporaryDir dir;
+    w->saveAs = dir.filePath(name);
+    for (int number : {6, 3})
+        list()->item(rowOf(number), 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(get<QPushButton>("btnExcel"), Qt::LeftButton);
+    QCOMPARE(w->offered, QStringList{w->saveAs});
+    QFile f(w->saveAs);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QList<int> numbers;
+    double volume6 = -1;
+    if (name.endsWith(".json")) {
+        for (const QJsonValue &v : QJsonDocument::fromJson(bytes).object().value("records").toArray()) {
+            numbers << v.toObject().value("number").toInt();
+            if (numbers.last() == 6)
+                volume6 = v.toObject().value("ch1_volume").toDouble();
+        }
+    } else {
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        const QStringList header = lines.first().split(';');
+        const int volumeColumn = header.indexOf("ch1_volume (volume_unit)");
+        QVERIFY(volumeColumn > 0);
+        for (const QString &line : lines.mid(1)) {
+            const QStringList fields = line.split(';');
+            numbers << fields.first().toInt();
+            if (numbers.last() == 6)
+                volume6 = QString(fields.at(volumeColumn)).replace(',', '.').toDouble();
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, (QList<int>{3, 6}));
+    QCOMPARE(volume6, 12.34); // 1234 hundredths in the pump
 }
 
 QTEST_MAIN(TestProbedaten)

@@ -665,15 +665,32 @@ bool TfProbedaten::OpenInDesktop(const QString &fileName)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension)
+TfProbedaten::TSaveResult TfProbedaten::FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension,
+                                                    const std::function<QByteArray(TExportFormat)> &plain)
 {
     TSaveResult result = TSaveResult::Cancelled;
     if (rows > 0) {
         const QString proposed =
             ProposedFileName(SettingText(SettingsPath::SamplingOutput), QDateTime::currentDateTime()) + QLatin1Char('.')
             + outputExtension;
-        const QString chosen = AskSaveFileName(proposed, SaveDialogFilter(outputExtension), SaveDialogTitle());
-        if (!chosen.isEmpty()) {
+        const QString chosen =
+            AskSaveFileName(proposed, plain ? ExportDialogFilter(outputExtension) : SaveDialogFilter(outputExtension),
+                            SaveDialogTitle());
+        const TExportFormat format = ExportFormatForFile(chosen);
+        if (!chosen.isEmpty() && plain && (format == TExportFormat::Csv || format == TExportFormat::Json)) {
+            QString error;
+            if (WriteExportFile(chosen, plain(format), error)) {
+                const QString text = tr("Daten in Datei %1 gespeichert.").arg(QDir::toNativeSeparators(chosen));
+                ShowStatusText(text);
+                Shell().ReportInfo(text);
+                result = TSaveResult::Saved;
+                OfferToOpen(chosen);
+            } else {
+                ShowStatusText(error, true);
+                Shell().ReportMessage(error, true);
+                result = TSaveResult::Failed;
+            }
+        } else if (!chosen.isEmpty()) {
             const TSaveOutcome outcome = SaveExport(book, chosen);
             // The status line is overwritten by the export's summary at once: the system
             // messages keep where the file went.
@@ -734,6 +751,7 @@ void TfProbedaten::btnExcelClick()
     WriteOptionsBlock(book, FReadout.Options, FReadout.ClimateColumns, advance);
     int sheetRow = FirstRecordRow;
     int written = 0;
+    QList<T_SAMPLEDATA> chosen; // for a CSV or JSON file
     for (int row : rows) {
         if (FExportAbort)
             break;
@@ -741,12 +759,17 @@ void TfProbedaten::btnExcelClick()
         if (idx < 0)
             continue;
         WriteRecordRow(book, FReadout.Records.at(idx), sheetRow++, FReadout.ClimateColumns);
+        chosen << FReadout.Records.at(idx);
         ++written;
         advance();
     }
     const bool aborted = FExportAbort;
+    const QString serial = Shell().DeviceInfo().SerialNumber;
+    const auto plain = [&](TExportFormat format) {
+        return format == TExportFormat::Json ? RecordsJson(chosen, serial) : RecordsCsv(chosen, PlainCsvStyle());
+    };
     // Only a saved workbook counts as an export; otherwise the status line keeps why not.
-    if (FinishExcel(book, sheetRow - 1, outputExtension) == TSaveResult::Saved) {
+    if (FinishExcel(book, sheetRow - 1, outputExtension, plain) == TSaveResult::Saved) {
         if (aborted)
             ShowStatusText(tr("Abbruch nach %1 Sätzen").arg(written));
         else
@@ -847,7 +870,12 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     const TLogExportResult result = WriteLogExport(
         book, FReadout.Options, finish.records, index, finish.fullLogRead, FReadout.ClimateColumns,
         [this] { return FExportAbort; }, [&] { ShowProgress(++progress, maximum); });
-    if (FinishExcel(book, result.rowsWritten, outputExtension) == TSaveResult::Saved)
+    const QString serial = Shell().DeviceInfo().SerialNumber;
+    const auto plain = [&](TExportFormat format) {
+        return format == TExportFormat::Json ? LogJson(finish.records, index, finish.fullLogRead, serial)
+                                             : LogCsv(finish.records, index, finish.fullLogRead, PlainCsvStyle());
+    };
+    if (FinishExcel(book, result.rowsWritten, outputExtension, plain) == TSaveResult::Saved)
         ShowStatusText(LogExportDoneText(result.entriesWritten, result.aborted));
     FLog->Readout().EndExport();
     FExporting = false;

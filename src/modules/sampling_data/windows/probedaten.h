@@ -3,11 +3,13 @@
 #pragma once
 
 #include "logreadoutoperation.h"
+#include "recordexport.h"
 #include "recordreadout.h"
 #include "shell/windows/qorform.h"
 
 #include <QColor>
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -104,7 +106,9 @@ private:
     enum class TSaveResult { Saved, Failed, Cancelled };
     // Lets the operator save a filled workbook; rows: sheet rows written. A failed save leaves
     // its reason as an alarm in the status line, a cancelled one says that nothing was saved.
-    TSaveResult FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension);
+    // plain: the same data as CSV or JSON, for a chosen name with one of those extensions.
+    TSaveResult FinishExcel(TWorkbookWriter &book, int rows, const QString &outputExtension,
+                            const std::function<QByteArray(TExportFormat)> &plain = {});
     QString SettingText(const QString &path) const;
 
     TRecordReadout FReadout;

@@ -279,11 +279,7 @@ void TfService::TimerEvent(unsigned)
 {
     // One entry per tick, newest first.
     if (FNextEntry >= 0 && FNextEntry >= FLowestEntry) {
-        FShell.QueueCommand(ClientId,
-                            DeviceCommand(QStringLiteral("GIF"))
-                                .integer(QStringLiteral("entry"), FNextEntry, 0, CommandRanges::UInt32Max)
-                                .command(),
-                            1);
+        FShell.QueueCommand(ClientId, TServInfoDecode::EntryCommand(FNextEntry), 1);
         --FNextEntry;
     }
 }
@@ -339,9 +335,9 @@ void TfService::RXData(int status, int tag, const QString &data)
             eErgVal1[tag]->setText(v);
     } else if (code == QLatin1String("TII")) {
         int newest = 0;
-        if (ok && FrameFieldInt(data, 2, newest)) {
+        if (ok && TServInfoDecode::ParseNewestEntry(data, newest)) {
             FNextEntry = newest;
-            FLowestEntry = qMax(0, newest - (MaxEntryReads - 1));
+            FLowestEntry = TServInfoDecode::LowestEntryToRead(newest);
         }
     } else if (code == QLatin1String("TIF")) {
         TErrMemEntry entry;

@@ -26,8 +26,8 @@ class TfService : public TQorForm
 public:
     static constexpr int ClientId = ClientId::ServiceInformation;
     // The device erases its error memory only when both confirmation numbers match.
-    static constexpr const char *ClearErrMemCommand = "SHD;135;246";
-    static constexpr int MaxEntryReads = 129;
+    static constexpr const char *ClearErrMemCommand = TServInfoDecode::ClearCommand;
+    static constexpr int MaxEntryReads = TServInfoDecode::MaxEntryReads;
 
     explicit TfService(IShell &shell, QWidget *parent = nullptr);
 

@@ -189,23 +189,12 @@ void Tftc::rememberFolder(const QString &fileName)
 
 bool Tftc::readFile(const QString &fileName, QStringList &lines)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::critical(this, windowTitle(), file.errorString());
+    // "§DATE§" survives whether the file is single-byte or UTF-8
+    QString error;
+    if (!TTcRunner::ReadCommandFile(fileName, lines, error)) {
+        QMessageBox::critical(this, windowTitle(), error);
         return false;
     }
-    // Command files are single-byte text (the device's code page); a file saved by an editor
-    // as UTF-8 is read as such, so that "§DATE§" survives either way.
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     return true;
 }
 
@@ -256,10 +245,7 @@ void Tftc::ParseDefinition()
 bool Tftc::SaveCommandFile(const QString &fileName)
 {
     QSaveFile file(fileName);
-    // Every line ends with a line break, an empty last line too: the file loads back as it was.
-    QByteArray bytes = memK->toPlainText().toLatin1();
-    if (!bytes.isEmpty())
-        bytes += '\n';
+    const QByteArray bytes = TTcRunner::CommandFileBytes(memK->toPlainText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         QMessageBox::critical(this, windowTitle(), file.errorString());
         return false;
