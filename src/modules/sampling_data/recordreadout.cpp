@@ -227,7 +227,7 @@ bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
     // A failed order takes the program offline; the read-out learns that through SetOnline.
     if (status != OrderAnswered)
         return false;
-    const QString code = data.left(3);
+    const QStringView code = QStringView(data).left(3);
 
     if (tag == DeleteTag && code == QLatin1String("TDI")) {
         int result = 0;
