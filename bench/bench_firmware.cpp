@@ -18,6 +18,7 @@
 
 #include "../tests/modules/service/test_intelhex_writer.h"
 #include "benchrig.h"
+#include "benchsummary.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -228,5 +229,10 @@ int main(int argc, char *argv[])
     if (!vsBare.isEmpty())
         std::printf("    window / bare port, same run    : best %.4f, median %.4f\n", vsBare.first(),
                     vsBare[vsBare.size() / 2]);
+    double best = -1;
+    for (const Run &r : windowRuns)
+        if (r.seconds > 0 && r.imageOk && (best < 0 || r.seconds / WireSeconds(r.bytes) < best))
+            best = r.seconds / WireSeconds(r.bytes);
+    BenchSummary("firmware upgrade, window / wire time (best)", best, 1.02, "%.4f");
     return 0;
 }

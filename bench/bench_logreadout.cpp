@@ -3,6 +3,7 @@
 // lower bound (every byte of both directions x 11 bit times / 115200), next to the same exchanges
 // through the bare port.
 #include "benchrig.h"
+#include "benchsummary.h"
 #include "families/samplelog.h"
 #include "logreadout.h"
 #include "sampledata.h"
@@ -104,5 +105,10 @@ int main(int argc, char *argv[])
                 TLogReadout::LargeLogSize, Repeats, log.last().records, shell.failed);
     Report("bare port (reference)", bare);
     Report("log read-out", log);
+    double best = -1;
+    for (const Run &r : log)
+        if (r.seconds > 0 && (best < 0 || r.seconds / WireSeconds(r.bytes) < best))
+            best = r.seconds / WireSeconds(r.bytes);
+    BenchSummary("log read-out / wire time (best)", best, 1.03);
     return 0;
 }

@@ -3,6 +3,7 @@
 // directions x 11 bit times / 115200). Measured twice: the read-out state machine alone, and the
 // sampling data window (list and details built at the end).
 #include "benchrig.h"
+#include "benchsummary.h"
 #include "families/records.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
@@ -51,7 +52,8 @@ Run Measure(BenchShell &shell, const std::function<void()> &start, const std::fu
     return run;
 }
 
-void Report(const char *what, const QList<Run> &runs)
+// Prints the runs' figures; returns the best measured / wire time (-1: every run failed).
+double Report(const char *what, const QList<Run> &runs)
 {
     QList<double> ratios;
     for (const Run &r : runs)
@@ -59,7 +61,7 @@ void Report(const char *what, const QList<Run> &runs)
             ratios << r.seconds / WireSeconds(r.bytes);
     if (ratios.isEmpty()) {
         std::printf("    %-28s: failed\n", what);
-        return;
+        return -1;
     }
     const Run &last = runs.last();
     for (const Run &r : runs)
@@ -72,6 +74,7 @@ void Report(const char *what, const QList<Run> &runs)
     // What the program, the pseudo-terminal and the scheduler add to each of the exchanges.
     std::printf("    %-28s  time beyond the wire per exchange: %.0f us\n", "",
                 (last.seconds - WireSeconds(last.bytes)) / qMax(1, last.exchanges) * 1e6);
+    return *std::min_element(ratios.begin(), ratios.end());
 }
 
 } // namespace
@@ -129,8 +132,8 @@ int main(int argc, char *argv[])
                 "%d runs each, last run shown in full), %d failed orders\n",
                 Records, Repeats, shell.failed);
     Report("bare port (reference)", bare);
-    Report("read-out state machine", plain);
-    Report("sampling data window", windowed);
+    const double plainBest = Report("read-out state machine", plain);
+    const double windowBest = Report("sampling data window", windowed);
     QList<double> vsBare;
     for (int r = 0; r < Repeats; ++r)
         if (bare[r].seconds > 0 && windowed[r].seconds > 0)
@@ -138,5 +141,10 @@ int main(int argc, char *argv[])
     if (!vsBare.isEmpty())
         std::printf("    window / bare port, same run  : best %.3f, median %.3f\n",
                     *std::min_element(vsBare.begin(), vsBare.end()), Median(vsBare));
+    BenchSummary("record read-out, state machine / wire time (best)", plainBest, 1.03);
+    BenchSummary("record read-out, window / wire time (best)", windowBest, 1.03);
+    if (!vsBare.isEmpty())
+        BenchSummary("record read-out, window / bare port, same run (best)",
+                     *std::min_element(vsBare.begin(), vsBare.end()), 1.01);
     return 0;
 }

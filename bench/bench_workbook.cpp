@@ -2,6 +2,7 @@
 // block and the record row, from opening the template to the saved file. The reference is
 // libxlsxwriter writing the same cells into a new file, measured in the same run (in a process
 // of its own, see bench_workbook_reference.cpp); the figure is our median time divided by its.
+#include "benchsummary.h"
 #include "sampleexport.h"
 #include "workbook.h"
 
@@ -217,5 +218,6 @@ int main(int argc, char **argv)
     std::printf("  libxlsxwriter (new file, same cells): %8.2f ms  (%lld bytes)\n", refMs,
                 static_cast<long long>(QFileInfo(reference).size()));
     std::printf("  ratio ours / libxlsxwriter:           %8.2f  (target <= 1.5)\n", ourMs / refMs);
+    BenchSummary("log export, ours / libxlsxwriter", ourMs / refMs, 1.5, "%.2f");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Link throughput: (a) orders per second through queue, worker, simulated pump and report,
 // against the bare serial round trip; (b) a record read-out's worth of exchanges at 115200 baud
 // 8N2, against the wire-time lower bound.
+#include "../benchsummary.h"
 #include "link/devicecomm.h"
 #include "link/frame.h"
 #include "link/rs232.h"
@@ -143,6 +144,7 @@ void OrdersPerSecond()
     std::printf("    worker order round trip : %8.1f / %8.1f us  (%.0f orders/s at best), %d failed\n",
                 workerBest * 1e6, Median(worker) * 1e6, 1 / workerBest, failedTotal);
     std::printf("    worker / bare port      : %8.2f / %8.2f\n", workerBest / rawBest, Median(worker) / Median(raw));
+    BenchSummary("unpaced order round trip, worker / bare port (best)", workerBest / rawBest, 2.0, "%.2f");
 }
 
 void RecordReadOut()
@@ -192,6 +194,10 @@ void RecordReadOut()
     std::printf("    worker / bare port                : %.3f / %.3f\n",
                 *std::min_element(worker.begin(), worker.end()) / *std::min_element(raw.begin(), raw.end()),
                 Median(worker) / Median(raw));
+    BenchSummary("paced GDR exchanges, worker / wire time (best)", *std::min_element(worker.begin(), worker.end()),
+                 1.03);
+    BenchSummary("paced GDR exchanges, worker / bare port (best)",
+                 *std::min_element(worker.begin(), worker.end()) / *std::min_element(raw.begin(), raw.end()), 1.01);
 }
 
 } // namespace

@@ -307,6 +307,16 @@ void TDeviceCommThread::execute()
         try {
             TOrder order;
             bool idle = false;
+            if (FHasNext) {
+                // written already, right behind the previous order's report
+                FHasNext = false;
+                order = FNext;
+                WriteStep first = std::move(FNextWrite);
+                FNextWrite = WriteStep();
+                FComError.store(false);
+                processOrder(order, &first);
+                continue;
+            }
             {
                 std::lock_guard<std::mutex> lk(FOrderQueueLock);
                 if (FOrderQueue.empty()) {
@@ -345,7 +355,55 @@ void TDeviceCommThread::execute()
     }
 }
 
-void TDeviceCommThread::processOrder(TOrder &order)
+void TDeviceCommThread::writeOnMain(TOrder &order, quint64 &connection, WriteStep &step)
+{
+    step.connected = FPort && FPort->PortIsOpen();
+    if (!step.connected)
+        return;
+    if (connection != 0 && FPort->ConnectionNumber() != connection) {
+        step.stale = true;
+        return;
+    }
+    connection = FPort->ConnectionNumber();
+    {
+        std::lock_guard<std::mutex> lk(FOrderQueueLock);
+        step.cleared = FOrdersCleared;
+    }
+    // The queue lock is released before the write: a write error may take the program
+    // offline at once, which clears the queue. Nothing else can clear it between the
+    // check and the write: the main thread is busy here, and the worker waits for it.
+    if (step.cleared)
+        return;
+    {
+        // A line that arrived before the write cannot be the answer.
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        step.earlier.swap(FRXData);
+        FDataEvent.reset();
+    }
+    if (FLogSink && (!FLoggingOn || FLoggingOn()))
+        FLogSink(QStringLiteral("PC"), order.TXData);
+    step.written = FPort && FPort->SendRaw(order.TXData);
+}
+
+void TDeviceCommThread::writeNextOnMain()
+{
+    if (FStop.load() || FHasNext)
+        return;
+    {
+        std::lock_guard<std::mutex> lk(FOrderQueueLock);
+        if (FOrderQueue.empty())
+            return;
+        FNext = FOrderQueue.front();
+        FOrderQueue.pop_front();
+        FOrdersCleared = false;
+    }
+    FHasNext = true;
+    FNextConnection = 0;
+    FNextWrite = WriteStep();
+    writeOnMain(FNext, FNextConnection, FNextWrite);
+}
+
+void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
 {
     using Clock = std::chrono::steady_clock;
 
@@ -360,45 +418,19 @@ void TDeviceCommThread::processOrder(TOrder &order)
             break;
         // The open-port question and the write run in one step on the main thread: nothing
         // can happen in between, and the order costs one hand-over less.
-        bool connected = false;
-        bool cleared = false;
-        bool written = false;
-        std::deque<QByteArray> earlier;
-        const bool done = runOnMain([&] {
-            connected = FPort && FPort->PortIsOpen();
-            if (!connected)
-                return;
-            if (connection != 0 && FPort->ConnectionNumber() != connection) {
-                stale = true;
-                return;
-            }
-            connection = FPort->ConnectionNumber();
-            {
-                std::lock_guard<std::mutex> lk(FOrderQueueLock);
-                cleared = FOrdersCleared;
-            }
-            // The queue lock is released before the write: a write error may take the program
-            // offline at once, which clears the queue. Nothing else can clear it between the
-            // check and the write: the main thread is busy here, and the worker waits for it.
-            if (cleared)
-                return;
-            {
-                // A line that arrived before the write cannot be the answer.
-                std::lock_guard<std::mutex> lk(FRXDataLock);
-                earlier.swap(FRXData);
-                FDataEvent.reset();
-            }
-            if (FLogSink && (!FLoggingOn || FLoggingOn()))
-                FLogSink(QStringLiteral("PC"), order.TXData);
-            written = FPort && FPort->SendRaw(order.TXData);
-        });
-        if (!done)
+        WriteStep step;
+        if (attempt == 0 && first) {
+            step = std::move(*first);
+            connection = FNextConnection;
+        } else if (!runOnMain([&] { writeOnMain(order, connection, step); })) {
             return; // shutting down
-        for (const QByteArray &line : earlier)
+        }
+        stale = step.stale;
+        for (const QByteArray &line : step.earlier)
             handleUnawaitedLine(line);
-        if (!connected || stale || cleared)
+        if (!step.connected || stale || step.cleared)
             break;
-        if (written) {
+        if (step.written) {
             order.Status = OrderWritten;
             ++order.TXCount;
         } else {
@@ -462,7 +494,10 @@ void TDeviceCommThread::processOrder(TOrder &order)
     }
     if (FFinishedOrderCB) {
         const TOrder report = order;
-        runOnMain([&] { FFinishedOrderCB(report); });
+        runOnMain([&] {
+            FFinishedOrderCB(report);
+            writeNextOnMain();
+        });
     }
 }
 

@@ -126,8 +126,25 @@ public:
     bool ComError() const { return FComError.load(); }
 
 private:
+    // What writing an order did, on the main thread: the port was open, the connection it went
+    // into, the queue was cleared meanwhile, the bytes went out, the lines received before.
+    struct WriteStep
+    {
+        bool connected = false;
+        bool stale = false;
+        bool cleared = false;
+        bool written = false;
+        std::deque<QByteArray> earlier;
+    };
+
     void execute();
-    void processOrder(TOrder &order);
+    // first: the order's first write, already done together with the previous order's report.
+    void processOrder(TOrder &order, WriteStep *first = nullptr);
+    // On the main thread: the open-port question and the write in one step.
+    void writeOnMain(TOrder &order, quint64 &connection, WriteStep &step);
+    // On the main thread, right behind a report: the next queued order is written at once, so that
+    // it does not wait for two more hand-overs between the threads.
+    void writeNextOnMain();
     // Takes the oldest received line; false when none waits.
     bool takeLine(QByteArray &line);
     // A line that arrived while no answer was awaited: a device message is shown, an answer
@@ -139,6 +156,11 @@ private:
 
     std::deque<TOrder> FOrderQueue;
     bool FOrdersCleared = false;
+    // The order written by writeNextOnMain, its connection and its write; the worker goes on with it.
+    bool FHasNext = false;
+    TOrder FNext;
+    quint64 FNextConnection = 0;
+    WriteStep FNextWrite;
     mutable std::mutex FOrderQueueLock;
     TAutoResetEvent FOrderEvent;
     TAutoResetEvent FDataEvent;

@@ -89,8 +89,9 @@ void TDeviceMonitor::StartWorker()
 void TDeviceMonitor::Start(bool ownTick)
 {
     FTrafficLog.SetLoggingOn(FSettings.TrafficLogEnabled());
+    FOwnTick = ownTick;
     if (ownTick)
-        FPollTimer->start();
+        FPollTimer->start(PollTickMs);
     FLinkWatch->start();
     FRunning = true;
 }
@@ -143,12 +144,26 @@ void TDeviceMonitor::PollTick()
         }
         FNextFastPoll = now + FastPollMs;
     }
+    // the own tick sleeps until the next poll is due
+    if (FOwnTick && FPollTimer->isActive())
+        FPollTimer->start(int(qBound(qint64(PollTickMs), MsUntilNextPoll(), qint64(FastPollMs))));
+}
+
+qint64 TDeviceMonitor::MsUntilNextPoll() const
+{
+    qint64 due = FNextFastPoll;
+    if (FDeviceInfo.DeviceOnline)
+        due = qMin(due, FNextSlowPoll);
+    return qMax<qint64>(0, due - FClock.elapsed());
 }
 
 void TDeviceMonitor::CheckLink()
 {
     if (FDeviceInfo.DeviceOnline && FWorker && FWorker->ComError())
         linkLost();
+    // The last order taken reports its failure itself (FinishedOrder checks the link at once).
+    if (OrderCount() == 0)
+        FLinkWatch->stop();
 }
 
 void TDeviceMonitor::onPortFailed()
@@ -182,6 +197,9 @@ void TDeviceMonitor::SetOnOffline(bool online)
         FNextFastPoll = FClock.elapsed() + FastPollMs;
         QueueCommand(ClientId::Monitor, QStringLiteral("GIN"), 0);
         FNextSlowPoll = FClock.elapsed();
+        // the slow poll follows on the next tick, not after a sleeping one
+        if (FOwnTick && FPollTimer->isActive())
+            FPollTimer->start(PollTickMs);
     } else {
         // the next status answer evaluates the alarms afresh
         FAlarm = TAlarmWords{0, 0, 0, 0};
@@ -210,6 +228,9 @@ void TDeviceMonitor::QueueCommand(int sender, const QString &text, int tag)
         return;
     }
     FWorker->AddOrder(BuildOrder(sender, text, tag));
+    // the link watch runs while orders are out; an idle link has nothing to watch
+    if (FRunning && !FLinkWatch->isActive())
+        FLinkWatch->start();
 }
 
 int TDeviceMonitor::OrderCount() const

@@ -54,6 +54,8 @@ public:
     // tick of its own (the main window ticks its windows) calls PollTick() itself instead, so
     // that the poll's orders come before the windows' in each tick.
     void Start(bool ownTick = true);
+    // Milliseconds until the next poll is due (0: due now). A tick in between has nothing to do.
+    qint64 MsUntilNextPoll() const;
     // Timers off (the port stays as it is); the port search goes on.
     void Stop();
     void StopPortSearch();
@@ -174,6 +176,7 @@ private:
     QTimer *FLinkWatch = nullptr;
     QTimer *FComSearchTimer = nullptr;
     bool FRunning = false;
+    bool FOwnTick = false;
     QElapsedTimer FClock;
     qint64 FNextSlowPoll = 0;
     qint64 FNextFastPoll = 0;

@@ -11,7 +11,9 @@ void TProgressBar::showProgress(int value, int maximum)
 {
     const int top = qMax(maximum, 1);
     const int v = qBound(0, value, top);
-    const bool now = !isVisible() || v == 0 || v == top || !FDrawn.isValid() || FDrawn.elapsed() >= RedrawIntervalMs;
+    // The first and the last value are drawn at once; the values between by the timer, never in
+    // the caller's step (a paint there would hold up whatever the caller does next).
+    const bool now = !isVisible() || v == 0 || v == top || !FDrawn.isValid();
     if (now) {
         FRedraw.stop();
         if (!updatesEnabled())

@@ -19,6 +19,8 @@ private slots:
     void badInput_data();
     void badInput();
     void exceptionInCallback();
+    void reportComesBeforeTheNextWrite_data();
+    void reportComesBeforeTheNextWrite();
 };
 
 void TestWorkerAnswers::answered_data()
@@ -248,6 +250,54 @@ void TestWorkerAnswers::exceptionInCallback()
     const ByteList errors = fx.logged(QStringLiteral("ERROR"));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains("runtime_error: window gone"), errors.first().constData());
+}
+
+// The next order is written right behind the previous one's report, but only after it: what the
+// report does to the queue (a window queues its next question, the program goes offline and
+// clears it) decides what goes out next.
+void TestWorkerAnswers::reportComesBeforeTheNextWrite_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("queue");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("the report queues one more") << false << true << QStringList{"GID", "GIN", "GIS"};
+    QTest::newRow("the report clears the queue") << true << false << QStringList{"GID"};
+    QTest::newRow("the report clears and queues") << true << true << QStringList{"GID", "GIS"};
+}
+
+void TestWorkerAnswers::reportComesBeforeTheNextWrite()
+{
+    QFETCH(bool, clear);
+    QFETCH(bool, queue);
+    QFETCH(QStringList, written);
+    LinkFixture fx;
+    QVERIFY(fx.start(true));
+    fx.worker->stop();
+    fx.worker = std::make_unique<TDeviceCommThread>(
+        [&](const TOrder &o) {
+            fx.finished.append(o);
+            if (fx.finished.size() != 1)
+                return;
+            if (clear)
+                fx.worker->ClearOrders();
+            if (queue)
+                fx.worker->AddOrder(BuildOrder(0, QStringLiteral("GIS"), 2));
+        },
+        [](const TDeviceMessage &) {});
+    ConnectWorkerToPort(*fx.worker, fx.port);
+    fx.worker->start();
+    fx.worker->AddOrder(BuildOrder(0, QStringLiteral("GID"), 0));
+    fx.worker->AddOrder(BuildOrder(0, QStringLiteral("GIN"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), int(written.size()), 8000);
+    // an order queued afterwards marks the end: everything before it has gone out or never will
+    fx.worker->AddOrder(BuildOrder(0, QStringLiteral("GIO"), 3));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), int(written.size()) + 1, 8000);
+    QCOMPARE(fx.sim.device().receivedLog(), written + QStringList{QStringLiteral("GIO")});
+    for (int i = 0; i < fx.finished.size(); ++i) {
+        QCOMPARE(fx.finished[i].Status, int(OrderAnswered));
+        QCOMPARE(fx.finished[i].RXData, LinkFixture::referenceAnswer(fx.sim.device().receivedLog().at(i)));
+    }
+    QVERIFY(!fx.worker->ComError());
 }
 
 QTEST_GUILESS_MAIN(TestWorkerAnswers)

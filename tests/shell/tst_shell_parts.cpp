@@ -231,6 +231,7 @@ private slots:
     void routing_data();
     void routing();
     void tickAndOnlineBroadcast();
+    void tickSleepsWithoutWindows();
     void deviceState_data();
     void deviceState();
     void batteryDisplay_data();
@@ -1289,6 +1290,31 @@ void TstShellParts::routing()
     QCOMPARE(!w->mainAnswers.isEmpty(), mainReached);
     if (mainReached)
         QCOMPARE(w->mainAnswers, QStringList{QStringLiteral("%1|7|%2").arg(status).arg(answer)});
+}
+
+// Without a device window the tick sleeps until the monitor's next poll; an opened window has its
+// ticks at the full rate at once, and so does a flash of the data panel (it counts its time in
+// ticks). Closing the window lets the tick sleep again.
+void TstShellParts::tickSleepsWithoutWindows()
+{
+    ProbeRegistration reg({10});
+    TestForm1 *w = makeShown(QuietIni());
+    QTRY_VERIFY(w->NextTickMs() > TForm1::TickInterval);
+    QVERIFY(w->NextTickMs() <= TDeviceMonitor::FastPollMs);
+    auto *form = static_cast<ProbeForm *>(w->OpenClient(10));
+    QVERIFY(form);
+    QCOMPARE(w->NextTickMs(), TForm1::TickInterval);
+    form->ticks.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(form->ticks.size() >= 3, 5000);
+    QCOMPARE(form->ticks.first(), unsigned(TForm1::TickInterval));
+    QPointer<ProbeForm> gone(form);
+    form->frameWidget()->close();
+    QTRY_VERIFY(gone.isNull());
+    QTRY_VERIFY(w->NextTickMs() > TForm1::TickInterval);
+    w->StatusPanels()->FlashDataPanel();
+    QCOMPARE(w->NextTickMs(), TForm1::TickInterval);
+    // the flash ends on the ticks, and the tick sleeps again
+    QTRY_VERIFY(w->NextTickMs() > TForm1::TickInterval);
 }
 
 void TstShellParts::tickAndOnlineBroadcast()

@@ -236,7 +236,7 @@ bool TRecordReadout::HandleAnswer(int status, int tag, const QString &data)
         }
         return false;
     }
-    const QString code = data.left(3);
+    const QStringView code = QStringView(data).left(3);
 
     if (tag == DeleteTag && code == QLatin1String("TDI")) {
         int result = 0;

@@ -471,7 +471,7 @@ void TForm1::ApplySettings(bool firstTime)
     if (!FMonitor->LinkHeld())
         ConnectToConfiguredPort();
     // the monitor polls on this window's tick, ahead of the windows
-    FTimer1->start();
+    FTimer1->start(TickInterval);
     FMonitor->Start(false);
     FTimersRunning = true;
 }
@@ -743,6 +743,7 @@ TQorForm *TForm1::OpenClient(int clientId)
     } else {
         form->show();
     }
+    tickSoon();
     return form;
 }
 
@@ -757,7 +758,11 @@ void TForm1::SetClientOpen(int clientId, bool open)
 
 void TForm1::bindMonitor()
 {
-    connect(FMonitor->SerialPort(), &TfRS232::dataSent, this, [this] { FStatusPanels->FlashDataPanel(); });
+    connect(FMonitor->SerialPort(), &TfRS232::dataSent, this, [this] {
+        FStatusPanels->FlashDataPanel();
+        tickSoon();
+    });
+    connect(FMonitor, &TDeviceMonitor::onlineChanged, this, [this] { tickSoon(); });
     connect(FMonitor, &TDeviceMonitor::onlineChanged, this, &TForm1::onOnlineChanged);
     connect(FMonitor, &TDeviceMonitor::orderFinished, this, &TForm1::RouteOrder);
     connect(FMonitor, &TDeviceMonitor::deviceMessage, this, &TForm1::onDeviceMessage);
@@ -897,7 +902,28 @@ void TForm1::Timer1Timer()
             form->Guarded([form] { form->TimerEvent(TickInterval); });
     }
     if (wasActive && FTimersRunning && !FClosing)
-        FTimer1->start();
+        FTimer1->start(NextTickMs());
+}
+
+int TForm1::NextTickMs() const
+{
+    if (FStatusPanels->Panel(TStatusPanels::PanelData).TimeoutCounter > 0)
+        return TickInterval;
+    for (const QPointer<TQorForm> &form : FClientWindows)
+        if (form)
+            return TickInterval;
+    // the system messages have nothing to do on a tick
+    for (TQorForm *form : DeviceWindows())
+        if (form != FSysMeld && IsFormShown(form))
+            return TickInterval;
+    return int(qBound(qint64(TickInterval), FMonitor->MsUntilNextPoll(), qint64(TDeviceMonitor::FastPollMs)));
+}
+
+void TForm1::tickSoon()
+{
+    // something is due before the sleeping tick: the full rate again from the next tick on
+    if (FTimersRunning && !FClosing && FTimer1->isActive() && FTimer1->remainingTime() > TickInterval)
+        FTimer1->start(TickInterval);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -937,5 +963,9 @@ void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+    // a minimised window paints nothing; its fields are drawn as they are when it comes back
+    if (event->type() == QEvent::WindowStateChange && centralWidget())
+        for (QWidget *part : {centralWidget(), static_cast<QWidget *>(statusBar())})
+            part->setUpdatesEnabled(!isMinimized());
     QMainWindow::changeEvent(event);
 }

@@ -120,6 +120,9 @@ public:
 
     // The tick: the monitor's poll, then every shown device window's TimerEvent.
     void Timer1Timer();
+    // Milliseconds to the next tick: the full rate while a device window is open or the data
+    // panel flashes, else when the monitor's next poll is due.
+    int NextTickMs() const;
 
     // Where the single-instance lock lives (the user's runtime folder).
     static QString LockFileName();
@@ -153,6 +156,7 @@ private:
     void fillOpenWindowsMenu();
 
     void bindMonitor();
+    void tickSoon();
     void onOnlineChanged(bool online);
     void onDeviceMessage(const QString &text, bool damaged);
     void updateLinkActions();
