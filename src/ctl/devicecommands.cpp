@@ -1,9 +1,9 @@
 // Commands about the pump itself: info, watch, clock sync, and the list of serial ports.
 #include "ctlcommands.h"
 #include "ctlsession.h"
-#include "portcheck.h"
 
 #include "link/command.h"
+#include "link/portdiagnostics.h"
 #include "link/rs232.h"
 #include "modules/device_settings/settingscodec.h"
 #include "shell/clientid.h"
@@ -228,9 +228,24 @@ int RunClockSync(TCtlSession &session, const TCtlArgs &)
     return CtlExit::Done;
 }
 
+QString DiagnosisKey(TPortDiagnosis::Kind kind)
+{
+    switch (kind) {
+    case TPortDiagnosis::NoPermission: return QStringLiteral("permission");
+    case TPortDiagnosis::AdapterClaimed: return QStringLiteral("claimed");
+    case TPortDiagnosis::ModemManager: return QStringLiteral("modemmanager");
+    case TPortDiagnosis::PortBusy: return QStringLiteral("busy");
+    case TPortDiagnosis::NoAdapter: return QStringLiteral("no_adapter");
+    }
+    return QString();
+}
+
+// The port diagnoses the program tells in its system messages: per port what stands in its way,
+// and what concerns the system as a whole (brltty, no adapter at all) after the list.
 int RunPorts(TCtlSession &session, const TCtlArgs &)
 {
     const QList<TComPortList> ports = TfRS232::SystemSerialPorts();
+    const QList<TPortDiagnosis> system = DiagnosePorts();
     QJsonArray list;
     QList<QStringList> rows = {{TDeviceText::tr("Anschluss"), TDeviceText::tr("Beschreibung"),
                                 TDeviceText::tr("Kennung"), TDeviceText::tr("Pumpenadapter"),
@@ -241,26 +256,53 @@ int RunPorts(TCtlSession &session, const TCtlArgs &)
                                                                  .arg(p.ProductId, 4, 16, QLatin1Char('0'))
                                                            : QString();
         const QString location = p.SystemLocation.isEmpty() ? p.Port : p.SystemLocation;
-        const TPortCheck check = CheckPort(location);
+        QList<TPortDiagnosis> own;
+        for (const TPortDiagnosis &d : system)
+            if (!d.port.isEmpty() && PortDevicePath(d.port) == PortDevicePath(location))
+                own << d;
+        if (own.isEmpty())
+            own = DiagnosePortOpen(location);
+        bool usable = true;
+        QStringList keys, texts;
+        for (const TPortDiagnosis &d : own) {
+            if (d.kind != TPortDiagnosis::ModemManager)
+                usable = false;
+            keys << DiagnosisKey(d.kind);
+            texts << d.text;
+        }
+        const QString diagnosis = texts.join(QLatin1Char(' '));
         list.append(QJsonObject{
             {QStringLiteral("port"), location},
             {QStringLiteral("description"), p.PBeschr},
             {QStringLiteral("manufacturer"), p.Manufacturer},
             {QStringLiteral("usb_id"), id.isEmpty() ? QJsonValue() : QJsonValue(id)},
             {QStringLiteral("pump_adapter"), IsPumpAdapter(p)},
-            {QStringLiteral("usable"), check.usable},
-            {QStringLiteral("problem"), check.problemKey.isEmpty() ? QJsonValue() : QJsonValue(check.problemKey)},
-            {QStringLiteral("diagnosis"), check.diagnosis.isEmpty() ? QJsonValue() : QJsonValue(check.diagnosis)}});
+            {QStringLiteral("usable"), usable},
+            {QStringLiteral("problem"), keys.isEmpty() ? QJsonValue() : QJsonValue(keys.first())},
+            {QStringLiteral("diagnosis"), diagnosis.isEmpty() ? QJsonValue() : QJsonValue(diagnosis)}});
         rows << QStringList{location, p.PBeschr, id.isEmpty() ? QStringLiteral("-") : id,
                             IsPumpAdapter(p) ? TDeviceText::tr("ja") : TDeviceText::tr("nein"),
-                            check.usable ? TDeviceText::tr("frei") : check.diagnosis};
+                            diagnosis.isEmpty() ? TDeviceText::tr("frei") : diagnosis};
     }
-    if (session.Out().Json())
-        session.Out().Document({{QStringLiteral("ports"), list}});
-    else if (ports.isEmpty())
+    QJsonArray general;
+    QStringList generalTexts;
+    for (const TPortDiagnosis &d : system) {
+        if (!d.port.isEmpty())
+            continue;
+        general.append(QJsonObject{{QStringLiteral("problem"), DiagnosisKey(d.kind)},
+                                   {QStringLiteral("diagnosis"), d.text}});
+        generalTexts << d.text;
+    }
+    if (session.Out().Json()) {
+        session.Out().Document({{QStringLiteral("ports"), list}, {QStringLiteral("system"), general}});
+        return CtlExit::Done;
+    }
+    if (ports.isEmpty())
         session.Out().Line(TDeviceText::tr("keine seriellen Anschlüsse gefunden"));
     else
         session.Out().Table(rows);
+    for (const QString &text : generalTexts)
+        session.Out().Line(text);
     return CtlExit::Done;
 }
 } // namespace
