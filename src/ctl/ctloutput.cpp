@@ -90,7 +90,8 @@ void TCtlOutput::Progress(qint64 done, qint64 total)
     QString left = QStringLiteral("--:--");
     if (clamped > 0) {
         const qint64 rest = (now * (total - clamped) / clamped + 999) / 1000;
-        left = QStringLiteral("%1:%2").arg(rest / 60, 2, 10, QLatin1Char('0')).arg(rest % 60, 2, 10, QLatin1Char('0'));
+        left = QStringLiteral("%1:%2").arg(QStringLiteral("%1").arg(rest / 60, 2, 10, QLatin1Char('0')),
+                                           QStringLiteral("%1").arg(rest % 60, 2, 10, QLatin1Char('0')));
     }
     const QString bar = QStringLiteral("\r[%1%2] %3 %  %4")
                             .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char(' ')))

@@ -271,15 +271,15 @@ int RunPorts(TCtlSession &session, const TCtlArgs &)
             texts << d.text;
         }
         const QString diagnosis = texts.join(QLatin1Char(' '));
-        list.append(QJsonObject{
-            {QStringLiteral("port"), location},
-            {QStringLiteral("description"), p.PBeschr},
-            {QStringLiteral("manufacturer"), p.Manufacturer},
-            {QStringLiteral("usb_id"), id.isEmpty() ? QJsonValue() : QJsonValue(id)},
-            {QStringLiteral("pump_adapter"), IsPumpAdapter(p)},
-            {QStringLiteral("usable"), usable},
-            {QStringLiteral("problem"), keys.isEmpty() ? QJsonValue() : QJsonValue(keys.first())},
-            {QStringLiteral("diagnosis"), diagnosis.isEmpty() ? QJsonValue() : QJsonValue(diagnosis)}});
+        list.append(
+            QJsonObject{{QStringLiteral("port"), location},
+                        {QStringLiteral("description"), p.PBeschr},
+                        {QStringLiteral("manufacturer"), p.Manufacturer},
+                        {QStringLiteral("usb_id"), id.isEmpty() ? QJsonValue() : QJsonValue(id)},
+                        {QStringLiteral("pump_adapter"), IsPumpAdapter(p)},
+                        {QStringLiteral("usable"), usable},
+                        {QStringLiteral("problem"), keys.isEmpty() ? QJsonValue() : QJsonValue(keys.first())},
+                        {QStringLiteral("diagnosis"), diagnosis.isEmpty() ? QJsonValue() : QJsonValue(diagnosis)}});
         rows << QStringList{location, p.PBeschr, id.isEmpty() ? QStringLiteral("-") : id,
                             IsPumpAdapter(p) ? TDeviceText::tr("ja") : TDeviceText::tr("nein"),
                             diagnosis.isEmpty() ? TDeviceText::tr("frei") : diagnosis};
@@ -289,8 +289,8 @@ int RunPorts(TCtlSession &session, const TCtlArgs &)
     for (const TPortDiagnosis &d : system) {
         if (!d.port.isEmpty())
             continue;
-        general.append(QJsonObject{{QStringLiteral("problem"), DiagnosisKey(d.kind)},
-                                   {QStringLiteral("diagnosis"), d.text}});
+        general.append(
+            QJsonObject{{QStringLiteral("problem"), DiagnosisKey(d.kind)}, {QStringLiteral("diagnosis"), d.text}});
         generalTexts << d.text;
     }
     if (session.Out().Json()) {

@@ -62,7 +62,7 @@ int RunExport(TCtlSession &session, const TCtlArgs &args)
                                 {QStringLiteral("file"), QFileInfo(file).absoluteFilePath()},
                                 {QStringLiteral("programs"), count}});
     else
-        session.Out().Line(TProgramText::tr("%1 Programme nach %2 exportiert").arg(count).arg(file));
+        session.Out().Line(TProgramText::tr("%1 Programme nach %2 exportiert").arg(QString::number(count), file));
     return CtlExit::Done;
 }
 
@@ -104,7 +104,8 @@ int RunImport(TCtlSession &session, const TCtlArgs &args)
         } else {
             refused.append(
                 QJsonObject{{QStringLiteral("program"), program.number}, {QStringLiteral("reason"), reason}});
-            session.Out().Error(TProgramText::tr("Programm %1 nicht übertragen: %2").arg(program.number).arg(reason));
+            session.Out().Error(
+                TProgramText::tr("Programm %1 nicht übertragen: %2").arg(QString::number(program.number), reason));
         }
     }
     if (session.Out().Json())
@@ -112,8 +113,8 @@ int RunImport(TCtlSession &session, const TCtlArgs &args)
                                 {QStringLiteral("sent"), sent},
                                 {QStringLiteral("refused"), refused}});
     else
-        session.Out().Line(
-            TProgramText::tr("%1 Programme an die Sorvex %2 übertragen").arg(sent.size()).arg(info.SerialNumber));
+        session.Out().Line(TProgramText::tr("%1 Programme an die Sorvex %2 übertragen")
+                               .arg(QString::number(sent.size()), info.SerialNumber));
     return refused.isEmpty() ? CtlExit::Done : CtlExit::Failed;
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "ctlcommands.h"
 #include "ctlsession.h"
 
-#include "modules/sampling_data/logreadout.h"
+#include "modules/sampling_data/logreadoutoperation.h"
 #include "modules/sampling_data/recordexport.h"
 #include "modules/sampling_data/recordreadout.h"
 #include "modules/sampling_data/sampleexport.h"
@@ -143,7 +143,7 @@ int RunList(TCtlSession &session, const TCtlArgs &)
             const T_DATA_CHANNEL &c = r.aDC[ch];
             const QString start = IsoDeviceTime(c.sStartDate, c.sStartTime).replace(QLatin1Char('T'), QLatin1Char(' '));
             row << (start.isEmpty() ? QStringLiteral("-") : start) << StateText(c.iStatus, c.iError, r.uiAlarm)
-                << QStringLiteral("%1 %2").arg(c.sVolume, 0, 'f', 2).arg(VolumeUnitText(r.iSetFlags));
+                << QStringLiteral("%1 %2").arg(QString::number(c.sVolume, 'f', 2), VolumeUnitText(r.iSetFlags));
         }
         row << QString::number(r.uiLogCount);
         rows << row;
@@ -191,7 +191,8 @@ int RunExport(TCtlSession &session, const TCtlArgs &args)
                                 {QStringLiteral("file"), QFileInfo(file).absoluteFilePath()},
                                 {QStringLiteral("records"), int(chosen.size())}});
     else
-        session.Out().Line(TRecordText::tr("%1 Datensätze nach %2 exportiert").arg(chosen.size()).arg(file));
+        session.Out().Line(
+            TRecordText::tr("%1 Datensätze nach %2 exportiert").arg(QString::number(chosen.size()), file));
     return CtlExit::Done;
 }
 
@@ -247,34 +248,24 @@ int RunLogExport(TCtlSession &session, const TCtlArgs &args)
         return CtlExit::Failed;
     }
 
-    TLogReadout log(op.Records, session.DeviceInfo(),
-                    [&session](const QString &command, int tag) { session.QueueCommand(Sender, command, tag); });
-    if (!log.UpdateLogActions(true, number, false)) {
-        const QString refusal = log.LogLoadRefusal();
+    // the window's log read-out, as an operation
+    TLogReadoutOperation log(session, Sender, op.Records);
+    if (!log.Readout().UpdateLogActions(true, number, false)) {
+        const QString refusal = log.Readout().LogLoadRefusal();
         out.Error(refusal.isEmpty() ? TRecordText::tr("Datensatz %1 hat keine Logeinträge").arg(number) : refusal);
         return CtlExit::Failed;
     }
-    bool finished = false;
-    TLogFinish finish;
-    const auto take = [&](const TLogStep &step) {
-        if (step.finished) {
-            finished = true;
-            finish = step.finish;
-        }
-    };
-    session.Route(Sender, [&](int status, int tag, const QString &data) {
-        take(log.RXData(status, tag, data));
-        out.Progress(log.ProgressPosition(), log.ProgressMaximum());
-    });
-    QObject context;
-    QObject::connect(&session.Monitor(), &TDeviceMonitor::onlineChanged, &context,
-                     [&](bool online) { take(log.SetOnOffLine(online)); });
-    session.SetCancel([&log] { log.RequestAbort(); });
-    log.StartLogRead();
-    session.WaitUntil([&] { return finished; }, -1, false);
+    session.Attach(&log, Sender);
+    QObject::connect(&log, &TOperation::progress, &log, [&out](int done, int total) { out.Progress(done, total); });
+    if (!log.StartRecordLog()) {
+        session.Detach(&log, Sender);
+        out.Error(log.errorString());
+        return CtlExit::Failed;
+    }
+    session.WaitUntil([&] { return !log.isRunning(); }, -1, false);
     out.EndProgress();
-    session.SetCancel({});
-    session.Unroute(Sender);
+    session.Detach(&log, Sender);
+    const TLogFinish &finish = log.Finish();
 
     if (finish.how == TLogFinish::Offline) {
         out.Error(finish.message);
@@ -313,8 +304,8 @@ int RunLogExport(TCtlSession &session, const TCtlArgs &args)
                       {QStringLiteral("file"), QFileInfo(file).absoluteFilePath()},
                       {QStringLiteral("entries"), entries}});
     else
-        out.Line(
-            TRecordText::tr("%1 Logeinträge von Datensatz %2 nach %3 exportiert").arg(entries).arg(number).arg(file));
+        out.Line(TRecordText::tr("%1 Logeinträge von Datensatz %2 nach %3 exportiert")
+                     .arg(QString::number(entries), QString::number(number), file));
     return CtlExit::Done;
 }
 int CheckExport(TCtlSession &session, const TCtlArgs &args)

@@ -85,10 +85,10 @@ int RunCommandFile(TCtlSession &session, TTcRunner &runner, TTcRunner::Mode mode
     };
     runner.progress = [&out](int current, int count) { out.Progress(current, count); };
     runner.failed = [&failures](int tag, const QString &line, const QString &received) {
-        failures << TServiceText::tr("Zeile %1 (%2) nicht OK: %3").arg(tag).arg(line, received);
+        failures << TServiceText::tr("Zeile %1 (%2) nicht OK: %3").arg(QString::number(tag), line, received);
     };
     runner.refused = [&failures](int index, const QString &line, const QString &reason) {
-        failures << TServiceText::tr("Zeile %1 (%2) nicht gesendet: %3").arg(index + 1).arg(line, reason);
+        failures << TServiceText::tr("Zeile %1 (%2) nicht gesendet: %3").arg(QString::number(index + 1), line, reason);
     };
     runner.invalidAnswer = [&failures](int index) {
         failures << TServiceText::tr("Zeile %1: die Antwort ist zu kurz").arg(index + 1);
