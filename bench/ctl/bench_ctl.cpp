@@ -4,6 +4,8 @@
 //   the wire to the tool's exit, divided by the wire-time lower bound of every byte that went over
 //   the line in both directions (11 bit times each);
 //   start to first command: from starting the process to the arrival of its first command.
+#include "../benchsummary.h"
+
 #include "families/records.h"
 #include "families/samplelog.h"
 #include "simserver.h"
@@ -90,8 +92,10 @@ void Report(const char *what, const QList<Result> &runs)
         ratios << r.seconds / WireSeconds(r.bytes);
         starts << r.startToFirstMs;
     }
-    if (ratios.isEmpty())
+    if (ratios.isEmpty()) {
+        BenchSummary((std::string("sorvexctl ") + what + " / wire time").c_str(), -1, 1.03);
         return;
+    }
     const Result &last = runs.last();
     std::printf("    %-22s: %lld bytes both ways, wire-time bound %.1f ms, measured %.1f ms\n", what,
                 (long long)last.bytes, WireSeconds(last.bytes) * 1e3, last.seconds * 1e3);
@@ -99,6 +103,9 @@ void Report(const char *what, const QList<Result> &runs)
                 *std::min_element(ratios.begin(), ratios.end()), Median(ratios));
     std::printf("    %-22s  start to first command: best %.1f ms, median %.1f ms (at most 100 ms)\n", "",
                 *std::min_element(starts.begin(), starts.end()), Median(starts));
+    BenchSummary((std::string("sorvexctl ") + what + " / wire time").c_str(), Median(ratios), 1.03);
+    BenchSummary((std::string("sorvexctl ") + what + " start to first command (ms)").c_str(), Median(starts), 100,
+                 "%.1f");
 }
 
 } // namespace
