@@ -47,6 +47,13 @@ void BuildProgramSettings(TSettings &s)
                      QStringList{"Servicemodule anzeigen", "Show service modules"}, false);
     s.AddLanguageNode(general, QStringLiteral("ProgLang"), QStringList{"Programmsprache", "Program language"},
                       {slDE, slEN}, 0);
+    // How early the status panel warns before the pump's next calibration.
+    s.AddIntegerNode(general, QStringLiteral("CalibLeadDays"),
+                     QStringList{"Vorwarnzeit Kalibrierung (Tage)", "Calibration lead time (days)"}, 30, 0, 3650);
+    s.AddIntegerNode(
+        general, QStringLiteral("CalibLeadHours"),
+        QStringList{"Vorwarnzeit Kalibrierung (Betriebsstunden)", "Calibration lead time (operating hours)"}, 50, 0,
+        100000);
     s.AddInfoNode(general, QStringLiteral("IniFile"),
                   QStringList{"Programmkonfigurationsdatei", "Program configuration file"}, QStringList());
 
