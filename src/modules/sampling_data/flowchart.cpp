@@ -2,6 +2,7 @@
 
 #include "shell/shellinterface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -46,7 +47,28 @@ int DecimalsOf(double step)
     return d;
 }
 
+class FlowChart
+{
+    Q_DECLARE_TR_FUNCTIONS(FlowChart)
+};
+
 } // namespace
+
+TChartTexts FlowChartTexts(const QString &flowUnit)
+{
+    TChartTexts t;
+    t.flowAxis = FlowChart::tr("Durchfluss [%1]").arg(flowUnit);
+    t.climateAxis = FlowChart::tr("Klima");
+    t.channel[0] = FlowChart::tr("Kanal 1");
+    t.channel[1] = FlowChart::tr("Kanal 2");
+    t.setFlow = FlowChart::tr("Sollwert");
+    t.fault = FlowChart::tr("Flusskontrolle: Fehler");
+    t.temperature = FlowChart::tr("Temperatur [°C]");
+    t.humidity = FlowChart::tr("Feuchte [%]");
+    t.pressure = FlowChart::tr("Luftdruck [mbar]");
+    t.empty = FlowChart::tr("Kein Verlauf gelesen");
+    return t;
+}
 
 bool FlowCheckFault(int flowFlag)
 {
@@ -132,7 +154,8 @@ QList<TChartTick> TimeTicks(const QDateTime &start, double spanSeconds, int maxT
     if (!start.isValid() || maxTicks < 1)
         return out;
     const double span = std::max(0.0, spanSeconds);
-    static const int steps[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
+    static const int steps[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
+                                600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
     int step = 86400;
     for (int s : steps) {
         if (span / s <= maxTicks - 1) {
@@ -150,7 +173,8 @@ QList<TChartTick> TimeTicks(const QDateTime &start, double spanSeconds, int maxT
         const QDateTime at = start.addSecs(t);
         QString label = at.time().toString(seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
         if (at.time().msecsSinceStartOfDay() == 0 || step >= 86400)
-            label = QLocale().toString(at.date(), QLocale::ShortFormat) + (step >= 86400 ? QString() : QLatin1Char(' ') + label);
+            label = QLocale().toString(at.date(), QLocale::ShortFormat)
+                    + (step >= 86400 ? QString() : QLatin1Char(' ') + label);
         out.append({double(t), label});
     }
     return out;
@@ -266,7 +290,8 @@ void DrawAxes(QPainter &p, const TPlot &plot, const QList<TChartTick> &yTicks, c
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot.inner);
     p.save();
-    p.translate(plot.inner.left() - fm.horizontalAdvance(QStringLiteral("00000.000")) - fm.height(), plot.inner.center().y());
+    p.translate(plot.inner.left() - fm.horizontalAdvance(QStringLiteral("00000.000")) - fm.height(),
+                plot.inner.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-plot.inner.height() / 2, -fm.height() / 2, plot.inner.height(), fm.height()), Qt::AlignCenter,
                yTitle);
@@ -308,7 +333,8 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
         return QRectF();
     }
     const double span = model.spanSeconds > 0 ? model.spanSeconds : 1;
-    const int maxXTicks = std::max(2, int(content.width() / (fm.horizontalAdvance(QStringLiteral("00.00.00 00:00")) + 12)));
+    const int maxXTicks =
+        std::max(2, int(content.width() / (fm.horizontalAdvance(QStringLiteral("00.00.00 00:00")) + 12)));
     const QList<TChartTick> xTicks = TimeTicks(model.start, model.spanSeconds, maxXTicks);
 
     // Flow plot.
@@ -369,7 +395,8 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
         climate.inner = climateRect;
         climate.span = span;
         ValueRange(model.temperature + model.humidity, {}, climate.lo, climate.hi);
-        const QList<TChartTick> cTicks = ValueTicks(climate.lo, climate.hi, std::max(2, int(climateRect.height() / (fm.height() * 1.6))));
+        const QList<TChartTick> cTicks =
+            ValueTicks(climate.lo, climate.hi, std::max(2, int(climateRect.height() / (fm.height() * 1.6))));
         if (!cTicks.isEmpty()) {
             climate.lo = std::min(climate.lo, cTicks.first().at);
             climate.hi = std::max(climate.hi, cTicks.last().at);
@@ -391,8 +418,9 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
             p.setPen(QColor(120, 120, 120));
             p.drawText(QRectF(climateRect.right() + 3, climateRect.top() - fm.height() / 2, rightMargin, fm.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, locale.toString(pressure.hi, 'f', 0));
-            p.drawText(QRectF(climateRect.right() + 3, climateRect.bottom() - fm.height() / 2, rightMargin, fm.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, locale.toString(pressure.lo, 'f', 0));
+            p.drawText(
+                QRectF(climateRect.right() + 3, climateRect.bottom() - fm.height() / 2, rightMargin, fm.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, locale.toString(pressure.lo, 'f', 0));
         }
         p.setClipping(false);
     }
@@ -462,9 +490,10 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
             if (e.sTemperature > NoClimateTemperature)
                 lines << locale.toString(double(e.sTemperature), 'f', 1) + QStringLiteral(" °C, ")
                              + locale.toString(double(e.sHumidity), 'f', 1) + QStringLiteral(" %")
-                             + (e.sAirPressure > 0 ? QStringLiteral(", ") + locale.toString(double(e.sAirPressure), 'f', 1)
-                                                         + QStringLiteral(" mbar")
-                                                   : QString());
+                             + (e.sAirPressure > 0
+                                    ? QStringLiteral(", ") + locale.toString(double(e.sAirPressure), 'f', 1)
+                                          + QStringLiteral(" mbar")
+                                    : QString());
             double w = 0;
             for (const QString &l : lines)
                 w = std::max(w, fm.horizontalAdvance(l));

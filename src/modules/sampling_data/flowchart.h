@@ -34,10 +34,10 @@ struct TChartChannel
 
 struct TFlowChartModel
 {
-    QDateTime start;       // date and time of the first entry drawn
+    QDateTime start; // date and time of the first entry drawn
     double spanSeconds = 0;
-    QString flowUnit;      // "l/min", "NL/min", "SL/min"
-    int flowDecimals = 2;  // as the details panel shows flows
+    QString flowUnit;     // "l/min", "NL/min", "SL/min"
+    int flowDecimals = 2; // as the details panel shows flows
     TChartChannel channel[2];
     // The record's flow-control band around the set flow, as a fraction (0.05 = ±5 %); 0 when
     // the record has none.
@@ -63,7 +63,7 @@ bool FlowCheckFault(int flowFlag);
 
 struct TChartTick
 {
-    double at = 0;  // axis value (seconds after start, or a value)
+    double at = 0; // axis value (seconds after start, or a value)
     QString label;
 };
 
@@ -78,16 +78,22 @@ void ValueRange(const QList<TChartSample> &samples, QList<double> extra, double 
 
 struct TChartTexts
 {
-    QString flowAxis;      // "Durchfluss [l/min]"
-    QString climateAxis;   // "Klima"
-    QString channel[2];    // "Kanal 1", "Kanal 2"
-    QString setFlow;       // "Sollwert"
-    QString fault;         // "Fehler"
-    QString temperature;   // "Temperatur [°C]"
-    QString humidity;      // "Feuchte [%]"
-    QString pressure;      // "Luftdruck [mbar]"
-    QString empty;         // "Kein Verlauf gelesen"
+    QString flowAxis;    // "Durchfluss [l/min]"
+    QString climateAxis; // "Klima"
+    QString channel[2];  // "Kanal 1", "Kanal 2"
+    QString setFlow;     // "Sollwert"
+    QString fault;       // "Fehler"
+    QString temperature; // "Temperatur [°C]"
+    QString humidity;    // "Feuchte [%]"
+    QString pressure;    // "Luftdruck [mbar]"
+    QString empty;       // "Kein Verlauf gelesen"
 };
+
+// The texts in the program language for a chart of flows in flowUnit.
+TChartTexts FlowChartTexts(const QString &flowUnit);
+
+// The flow check's band around the set flow of a record with flow monitoring on (±5 %).
+inline constexpr double FlowControlTolerance = 0.05;
 
 // Paints the chart into area: the flow plot, and below it a smaller climate plot on the same time
 // axis when the model has climate values. hoverEntry (an index into the log, or -1) is marked with
