@@ -195,7 +195,7 @@ void TDeviceMonitor::SetOnOffline(bool online)
         FDeviceInfo.IntervalLimit2 = 5;
         FLastShownState = -1;
     }
-    FCalibLast = FCalibNext = TCalibrationInfo();
+    FDeviceInfo.LastCalibration = FDeviceInfo.NextCalibration = TCalibrationInfo();
     FCalibState = TCalibrationState::Unknown;
     FOperatingHours = -1;
     FCalibReported = false;
@@ -344,7 +344,7 @@ void TDeviceMonitor::handleTIO(const QString &data)
     const double hours = OperatingHoursOf(TextValue(data, 2));
     if (hours != FOperatingHours) {
         FOperatingHours = hours;
-        if (FCalibNext.known)
+        if (FDeviceInfo.NextCalibration.known)
             evaluateCalibration();
     }
 }
@@ -353,7 +353,7 @@ void TDeviceMonitor::handleCalibration(bool next, const QString &data)
 {
     TCalibrationInfo info;
     ParseCalibrationAnswer(data, info);
-    (next ? FCalibNext : FCalibLast) = info;
+    (next ? FDeviceInfo.NextCalibration : FDeviceInfo.LastCalibration) = info;
     evaluateCalibration();
 }
 
@@ -365,10 +365,11 @@ void TDeviceMonitor::evaluateCalibration()
         leadHours = FSettings.GetInt(SettingsPath::CalibrationLeadHours);
     } catch (const TSettingsError &) {
     }
-    FCalibState = EvaluateCalibration(FCalibNext, QDate::currentDate(), FOperatingHours, leadDays, leadHours);
+    FCalibState =
+        EvaluateCalibration(FDeviceInfo.NextCalibration, QDate::currentDate(), FOperatingHours, leadDays, leadHours);
     emit calibrationChanged();
     // one message per connection, when the pump is first found due or nearly due
-    const QString text = CalibrationMessage(FCalibState, FCalibNext);
+    const QString text = CalibrationMessage(FCalibState, FDeviceInfo.NextCalibration);
     if (!text.isEmpty() && !FCalibReported) {
         FCalibReported = true;
         emit report(text, FCalibState == TCalibrationState::Due);

@@ -106,8 +106,8 @@ public:
     int ShownState() const { return FLastShownState; }
     // The pump's last and next calibration as read on going online, and the next one weighed
     // against the lead time of the settings.
-    const TCalibrationInfo &LastCalibration() const { return FCalibLast; }
-    const TCalibrationInfo &NextCalibration() const { return FCalibNext; }
+    const TCalibrationInfo &LastCalibration() const { return FDeviceInfo.LastCalibration; }
+    const TCalibrationInfo &NextCalibration() const { return FDeviceInfo.NextCalibration; }
     TCalibrationState CalibrationState() const { return FCalibState; }
 
     // --- what the monitor knows
@@ -196,7 +196,6 @@ private:
     TAlarmWords FAlarmLast;
     TAlarmWords FAlarmReported; // the words whose alarms have been reported
     bool FAlarmShown = false;
-    TCalibrationInfo FCalibLast, FCalibNext;
     TCalibrationState FCalibState = TCalibrationState::Unknown;
     double FOperatingHours = -1;
     bool FCalibrationAsk = false; // GCL and GCD go out with the first slow poll of a connection
