@@ -42,7 +42,8 @@ void SimAdjustmentFamily::reset()
     servoOpen[1] = 798;
     lastDate = QStringLiteral("03/25");
     lastHours = 1200;
-    nextDate = QStringLiteral("03/26");
+    // next calibration a good while ahead, so that a pump in tests does not warn of it
+    nextDate = QDate::currentDate().addMonths(11).toString(QStringLiteral("MM/yy"));
     nextHours = 2200;
     batteryMeasured = 650;
     batteryOffset = 0;

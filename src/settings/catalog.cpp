@@ -49,7 +49,8 @@ void BuildProgramSettings(TSettings &s)
                       {slDE, slEN}, 0);
     // How early the status panel warns before the pump's next calibration.
     s.AddIntegerNode(general, QStringLiteral("CalibLeadDays"),
-                     QStringList{"Vorwarnzeit Kalibrierung (Tage)", "Calibration lead time (days)"}, 30, 0, 3650);
+                     QStringList{"Vorwarnzeit Kalibrierung (Tage)", "Calibration lead time (days)"}, 30, INT_MIN,
+                     INT_MAX);
     s.AddIntegerNode(
         general, QStringLiteral("CalibLeadHours"),
         QStringList{"Vorwarnzeit Kalibrierung (Betriebsstunden)", "Calibration lead time (operating hours)"}, 50, 0,
