@@ -207,7 +207,6 @@ void SimRecordsFamily::loadDemoRecords(bool climate)
     for (SimRecord &r : recs)
         r.logShape = 1;
     recs[16].logShape = 2;
-    recs[16].logCount = std::max(recs[16].logCount, 40);
     if (climate)
         recs[13].climateState = 0; // sampled with the climate package left at home
     std::lock_guard<std::mutex> lk(FLock);

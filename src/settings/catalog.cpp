@@ -53,8 +53,8 @@ void BuildProgramSettings(TSettings &s)
                      INT_MAX);
     s.AddIntegerNode(
         general, QStringLiteral("CalibLeadHours"),
-        QStringList{"Vorwarnzeit Kalibrierung (Betriebsstunden)", "Calibration lead time (operating hours)"}, 50, 0,
-        100000);
+        QStringList{"Vorwarnzeit Kalibrierung (Betriebsstunden)", "Calibration lead time (operating hours)"}, 50,
+        INT_MIN, INT_MAX);
     s.AddInfoNode(general, QStringLiteral("IniFile"),
                   QStringList{"Programmkonfigurationsdatei", "Program configuration file"}, QStringList());
 

@@ -293,8 +293,9 @@ void DrawAxes(QPainter &p, const TPlot &plot, const QList<TChartTick> &yTicks, c
     p.translate(plot.inner.left() - fm.horizontalAdvance(QStringLiteral("00000.000")) - fm.height(),
                 plot.inner.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.inner.height() / 2, -fm.height() / 2, plot.inner.height(), fm.height()), Qt::AlignCenter,
-               yTitle);
+    // the title may reach beyond a low plot rather than be cut
+    const double titleWidth = std::max(plot.inner.height(), fm.horizontalAdvance(yTitle) + 4);
+    p.drawText(QRectF(-titleWidth / 2, -fm.height() / 2, titleWidth, fm.height()), Qt::AlignCenter, yTitle);
     p.restore();
 }
 
@@ -352,7 +353,7 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
             extra << c.setFlow * (1 + model.tolerance) << c.setFlow * (1 - model.tolerance);
     }
     ValueRange(all, extra, flow.lo, flow.hi);
-    const int maxYTicks = std::max(2, int(flowRect.height() / (fm.height() * 2)));
+    const int maxYTicks = std::max(3, int(flowRect.height() / (fm.height() * 2)));
     const QList<TChartTick> yTicks = ValueTicks(flow.lo, flow.hi, maxYTicks);
     if (!yTicks.isEmpty()) {
         flow.lo = std::min(flow.lo, yTicks.first().at);
@@ -416,11 +417,13 @@ QRectF PaintFlowChart(QPainter &p, const QRectF &area, const TFlowChartModel &mo
             DrawSeries(p, pressure, model.pressure, QColor(120, 120, 120), 1.2, Qt::DotLine);
             p.setClipping(false);
             p.setPen(QColor(120, 120, 120));
+            QLocale plain = locale; // "1013", not "1.013"
+            plain.setNumberOptions(QLocale::OmitGroupSeparator);
             p.drawText(QRectF(climateRect.right() + 3, climateRect.top() - fm.height() / 2, rightMargin, fm.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, locale.toString(pressure.hi, 'f', 0));
+                       Qt::AlignLeft | Qt::AlignVCenter, plain.toString(pressure.hi, 'f', 0));
             p.drawText(
                 QRectF(climateRect.right() + 3, climateRect.bottom() - fm.height() / 2, rightMargin, fm.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, locale.toString(pressure.lo, 'f', 0));
+                Qt::AlignLeft | Qt::AlignVCenter, plain.toString(pressure.lo, 'f', 0));
         }
         p.setClipping(false);
     }

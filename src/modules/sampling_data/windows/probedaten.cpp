@@ -956,6 +956,13 @@ void TfProbedaten::ShowChart(const T_SAMPLEDATA &rec)
 {
     FChart->SetRecord(rec);
     if (!FChart->isVisible()) {
+        // room for the chart below the list and the details, as far as the program's area allows
+        QWidget *frame = frameWidget();
+        if (QWidget *area = frame->parentWidget()) {
+            const int height = qMin(area->height(), frame->height() + 360);
+            if (height > frame->height() && !frame->isMaximized())
+                frame->resize(frame->width(), height);
+        }
         FChart->setVisible(true);
         const int h = FChartSplitter->height();
         FChartSplitter->setSizes({h / 2, h - h / 2});
