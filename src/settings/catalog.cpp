@@ -47,14 +47,6 @@ void BuildProgramSettings(TSettings &s)
                      QStringList{"Servicemodule anzeigen", "Show service modules"}, false);
     s.AddLanguageNode(general, QStringLiteral("ProgLang"), QStringList{"Programmsprache", "Program language"},
                       {slDE, slEN}, 0);
-    // How early the status panel warns before the pump's next calibration.
-    s.AddIntegerNode(general, QStringLiteral("CalibLeadDays"),
-                     QStringList{"Vorwarnzeit Kalibrierung (Tage)", "Calibration lead time (days)"}, 30, INT_MIN,
-                     INT_MAX);
-    s.AddIntegerNode(
-        general, QStringLiteral("CalibLeadHours"),
-        QStringList{"Vorwarnzeit Kalibrierung (Betriebsstunden)", "Calibration lead time (operating hours)"}, 50,
-        INT_MIN, INT_MAX);
     s.AddInfoNode(general, QStringLiteral("IniFile"),
                   QStringList{"Programmkonfigurationsdatei", "Program configuration file"}, QStringList());
 
@@ -112,6 +104,14 @@ void BuildProgramSettings(TSettings &s)
     s.AddFloatNode(test, QStringLiteral("BufferLimit"), QString(), 1, 3, -INFINITY, INFINITY);
     s.AddBooleanNode(test, QStringLiteral("Async"), QString(), false);
     s.AddIntegerNode(test, QStringLiteral("WaitTime"), QString(), 3, INT_MIN, INT_MAX);
+
+    // How early the status panel warns before the pump's next calibration.
+    TGroupNode *calibration =
+        s.AddTreeNode(nullptr, QStringLiteral("Calibration"), QStringList{"Kalibrierung", "Calibration"});
+    s.AddIntegerNode(calibration, QStringLiteral("LeadDays"), QStringList{"Vorwarnzeit (Tage)", "Lead time (days)"}, 30,
+                     INT_MIN, INT_MAX);
+    s.AddIntegerNode(calibration, QStringLiteral("LeadHours"),
+                     QStringList{"Vorwarnzeit (Betriebsstunden)", "Lead time (operating hours)"}, 50, INT_MIN, INT_MAX);
 }
 
 QString SettingsFileBaseName()

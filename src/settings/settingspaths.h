@@ -16,8 +16,8 @@ inline constexpr QLatin1StringView ConfirmExit{"General/ConfirmExit"};       // 
 inline constexpr QLatin1StringView ComPort{"General/Com/ComPort"};           // string
 
 // Calibration due: the lead time before the pump's next calibration
-inline constexpr QLatin1StringView CalibrationLeadDays{"General/CalibLeadDays"};   // int
-inline constexpr QLatin1StringView CalibrationLeadHours{"General/CalibLeadHours"}; // int
+inline constexpr QLatin1StringView CalibrationLeadDays{"Calibration/LeadDays"};   // int
+inline constexpr QLatin1StringView CalibrationLeadHours{"Calibration/LeadHours"}; // int
 
 // Folders
 inline constexpr QLatin1StringView LogFolder{"Paths/Log"};             // string
