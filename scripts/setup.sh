@@ -9,6 +9,7 @@ PKGS=(cmake g++ make pkg-config
       xvfb xauth imagemagick fonts-dejavu-core
       python3
       libreoffice-calc-nogui   # tests open saved workbooks the way an operator's spreadsheet program does
+      poppler-utils   # tests read the PDF sampling report back with pdftotext
       libxlsxwriter-dev   # benchmark reference only (bench/bench_workbook)
       clang libclang-rt-14-dev   # fuzzing only (scripts/fuzz.sh): clang with libFuzzer and its sanitizers
       dpkg-dev file desktop-file-utils appstream)   # the Debian package and its check (scripts/check-package.sh)

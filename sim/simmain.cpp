@@ -1,5 +1,6 @@
 // sorvex-sim: the simulated pump on a pseudo-terminal, for people and scripts.
 // Prints the port to open on the first line of its output and runs until interrupted.
+#include "families/adjustment.h"
 #include "simserver.h"
 
 #include <QCommandLineParser>
@@ -52,10 +53,14 @@ int main(int argc, char *argv[])
         QStringLiteral("tim: a device message every 10 s; unplug: vanish for 5 s every 30 s; "
                        "flaky: every 5th answer with a wrong checksum."),
         QStringLiteral("name"));
+    const QCommandLineOption calibrationOpt(
+        QStringLiteral("calibration"),
+        QStringLiteral("Next calibration: past (overdue), near (in ten days), far (next year), none (not entered)."),
+        QStringLiteral("case"));
     const QCommandLineOption familiesOpt(QStringLiteral("list-families"),
                                          QStringLiteral("List the command families and exit."));
-    parser.addOptions(
-        {linkOpt, fwOpt, serialOpt, stateOpt, climateOpt, alarmOpt, delayOpt, pacedOpt, scenarioOpt, familiesOpt});
+    parser.addOptions({linkOpt, fwOpt, serialOpt, stateOpt, climateOpt, alarmOpt, delayOpt, pacedOpt, scenarioOpt,
+                       calibrationOpt, familiesOpt});
     parser.process(app);
 
     if (parser.isSet(familiesOpt)) {
@@ -86,6 +91,15 @@ int main(int argc, char *argv[])
         && scenario != QLatin1String("flaky")) {
         std::fprintf(stderr, "unknown scenario: %s\n", qPrintable(scenario));
         return 2;
+    }
+
+    if (parser.isSet(calibrationOpt)) {
+        std::lock_guard<std::recursive_mutex> lk(dev.mutex());
+        auto *adjustment = dev.family<SimAdjustmentFamily>();
+        if (!adjustment || !adjustment->setCalibrationCase(parser.value(calibrationOpt))) {
+            std::fprintf(stderr, "unknown calibration case: %s\n", qPrintable(parser.value(calibrationOpt)));
+            return 2;
+        }
     }
 
     if (!server.start(parser.value(linkOpt))) {

@@ -1611,6 +1611,50 @@ on the pump</translation>
         <source>Anzahl der Datensätze nicht lesbar: &gt;%1&lt;</source>
         <translation>Number of records not readable: &gt;%1&lt;</translation>
     </message>
+    <message>
+        <source>Verlauf anzeigen</source>
+        <translation>Show log chart</translation>
+    </message>
+    <message>
+        <source>Bericht als PDF</source>
+        <translation>Report as PDF</translation>
+    </message>
+    <message>
+        <source>Verlauf_Probe_%1.png</source>
+        <translation>Log_sample_%1.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Verlauf als Bild speichern</source>
+        <translation>Save log chart as image</translation>
+    </message>
+    <message>
+        <source>Verlauf gespeichert in %1</source>
+        <translation>Log chart saved in %1</translation>
+    </message>
+    <message>
+        <source>Keine Probenahme für den Bericht ausgewählt</source>
+        <translation>No sampling selected for the report</translation>
+    </message>
+    <message>
+        <source>Bericht abgebrochen - es wurde nichts gespeichert.</source>
+        <translation>Report cancelled - nothing was saved.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert in %1</source>
+        <translation>Report saved in %1</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsNode</name>
@@ -1950,6 +1994,10 @@ Error message:</translation>
     <message>
         <source>NL/min</source>
         <translation>NL/min</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung</source>
+        <translation>Next calibration</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +3651,242 @@ Export the transferred data to EXCEL?</translation>
     <message>
         <source>neue Firmware (Intel-HEX) in die Pumpe laden</source>
         <translation>load new firmware (Intel HEX) into the pump</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDue</name>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierung der Pumpe ist fällig: %1</source>
+        <translation>The pump is due for calibration: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierung der Pumpe ist bald fällig: %1</source>
+        <translation>The pump is due for calibration soon: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlowChart</name>
+    <message>
+        <source>Durchfluss [%1]</source>
+        <translation>Flow [%1]</translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation>Climate</translation>
+    </message>
+    <message>
+        <source>Kanal 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Kanal 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <translation>Set flow</translation>
+    </message>
+    <message>
+        <source>Flusskontrolle: Fehler</source>
+        <translation>Flow check: fault</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Feuchte [%]</source>
+        <translation>Humidity [%]</translation>
+    </message>
+    <message>
+        <source>Luftdruck [mbar]</source>
+        <translation>Air pressure [mbar]</translation>
+    </message>
+    <message>
+        <source>Kein Verlauf gelesen</source>
+        <translation>No log read</translation>
+    </message>
+</context>
+<context>
+    <name>SamplingReport</name>
+    <message>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Startdatum</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Ist-Volumen</source>
+        <translation>Actual volume</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Mittlerer Fluss</source>
+        <translation>Mean flow</translation>
+    </message>
+    <message>
+        <source>Soll-Volumen</source>
+        <translation>Set volume</translation>
+    </message>
+    <message>
+        <source>Soll-Fluss</source>
+        <translation>Set flow</translation>
+    </message>
+    <message>
+        <source>Flusskontrolle</source>
+        <translation>Flow check</translation>
+    </message>
+    <message>
+        <source>Vorgabezeit</source>
+        <translation>Set duration</translation>
+    </message>
+    <message>
+        <source>kein Intervallbetrieb</source>
+        <translation>no interval mode</translation>
+    </message>
+    <message>
+        <source>Probenahmebericht – Probe-Nr. %1</source>
+        <translation>Sampling report – sample no. %1</translation>
+    </message>
+    <message>
+        <source>Pumpe</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Serien-Nr.</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Firmware-Version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung</source>
+        <translation>Last calibration</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung</source>
+        <translation>Next calibration</translation>
+    </message>
+    <message>
+        <source>Probenahmedetails</source>
+        <translation>Sampling details</translation>
+    </message>
+    <message>
+        <source>Kanal 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Kanal 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Luftdruck</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Logdaten</source>
+        <translation>Log data</translation>
+    </message>
+    <message>
+        <source>Probenahmeverlauf</source>
+        <translation>Sampling log</translation>
+    </message>
+    <message>
+        <source>Probenahme durch</source>
+        <translation>Sampled by</translation>
+    </message>
+    <message>
+        <source>Geprüft durch</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 – Probenahmebericht</source>
+        <translation>%1 – sampling report</translation>
+    </message>
+    <message>
+        <source>Probe-Nr. %1 (Fortsetzung)</source>
+        <translation>Sample no. %1 (continued)</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Serien-Nr. %1, Probe-Nr. %2</source>
+        <translation>Serial no. %1, sample no. %2</translation>
+    </message>
+    <message>
+        <source>Keine Probenahme für den Bericht ausgewählt</source>
+        <translation>No sampling selected for the report</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden</source>
+        <translation>The file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>Probenahmebericht</source>
+        <translation>Sampling report</translation>
+    </message>
+</context>
+<context>
+    <name>TFlowChartPanel</name>
+    <message>
+        <source>Probenahmeverlauf der Probe-Nr. %1</source>
+        <translation>Sampling log of sample no. %1</translation>
+    </message>
+    <message>
+        <source>Probenahmeverlauf</source>
+        <translation>Sampling log</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 kann nicht gespeichert werden: der Ordner fehlt</source>
+        <translation>The image %1 cannot be saved: the folder does not exist</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 kann nicht gespeichert werden: %2</source>
+        <translation>The image %1 cannot be saved: %2</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include "../simdevice.h"
 
+#include <QDate>
+
 namespace {
 
 QString Join(const QStringList &fields)
@@ -40,7 +42,8 @@ void SimAdjustmentFamily::reset()
     servoOpen[1] = 798;
     lastDate = QStringLiteral("03/25");
     lastHours = 1200;
-    nextDate = QStringLiteral("03/26");
+    // next calibration a good while ahead, so that a pump in tests does not warn of it
+    nextDate = QDate::currentDate().addMonths(11).toString(QStringLiteral("MM/yy"));
     nextHours = 2200;
     batteryMeasured = 650;
     batteryOffset = 0;
@@ -48,6 +51,35 @@ void SimAdjustmentFamily::reset()
     pressureOffset = 0;
     runTimeX = 17;
     runTimeY = 4;
+}
+
+bool SimAdjustmentFamily::setCalibrationCase(const QString &name)
+{
+    const QDate today = QDate::currentDate();
+    if (name == QLatin1String("past")) {
+        const QDate last = today.addYears(-1).addMonths(-1);
+        lastDate = last.toString(QStringLiteral("MM/yyyy"));
+        lastHours = 1100;
+        nextDate = today.addMonths(-1).toString(QStringLiteral("M/yy"));
+        nextHours = 120; // below the run time of the pump: reached as well
+    } else if (name == QLatin1String("near")) {
+        lastDate = today.addYears(-1).addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
+        lastHours = 0;
+        nextDate = today.addDays(10).toString(QStringLiteral("dd.MM.yyyy"));
+        nextHours = 0;
+    } else if (name == QLatin1String("far")) {
+        lastDate = today.addMonths(-1).toString(QStringLiteral("MM/yy"));
+        lastHours = 100;
+        nextDate = today.addMonths(11).toString(QStringLiteral("MM/yyyy"));
+        nextHours = 2200;
+    } else if (name == QLatin1String("none")) {
+        lastDate.clear();
+        nextDate.clear();
+        lastHours = nextHours = -1;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool SimAdjustmentFamily::handle(SimDevice &dev, const QStringList &fields, QString &answer)
@@ -114,7 +146,8 @@ bool SimAdjustmentFamily::handle(SimDevice &dev, const QStringList &fields, QStr
             date = fields.at(1);
             hours = h;
         }
-        answer = Join({QStringLiteral("TC") + kind, date, QString::number(hours)});
+        // a pump whose calibration was never entered answers with empty fields
+        answer = Join({QStringLiteral("TC") + kind, date, hours < 0 ? QString() : QString::number(hours)});
         return true;
     }
     if (kind == QLatin1Char('B')) {

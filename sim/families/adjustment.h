@@ -8,6 +8,7 @@
 #include "../simfamily.h"
 
 #include <QString>
+#include <QStringList>
 
 class SimAdjustmentFamily : public SimFamily
 {
@@ -16,6 +17,15 @@ public:
 
     bool handle(SimDevice &dev, const QStringList &fields, QString &answer) override;
     void reset() override;
+
+    // The calibration dates of a pump that is overdue ("past": due last month, hours reached),
+    // nearly due ("near": due in ten days) or far from it ("far": next year), counted from today;
+    // "none" answers without date and hours. False for another name.
+    static QStringList calibrationCases()
+    {
+        return {QStringLiteral("past"), QStringLiteral("near"), QStringLiteral("far"), QStringLiteral("none")};
+    }
+    bool setCalibrationCase(const QString &name);
 
     int pid[3][3] = {};            // Kp, Td, Ti of valve 1, valve 2, pump drive
     double coefficient[2][5] = {}; // flow characteristic per channel, "Datum 1" … "Datum 5"

@@ -2,6 +2,8 @@
 #include "demo.h"
 
 #include "../simdevice.h"
+#include "adjustment.h"
+#include "records.h"
 
 namespace {
 // One cycle of the demo: ready, sampling, ready again.
@@ -48,6 +50,13 @@ bool SimDemoFamily::setScenario(SimDevice &dev, const QString &name)
         id.gaugePosition = 8;
         id.batteryVoltage = QStringLiteral("6.2");
     }
+    // the records carry climate values (one of them without, as from a pump without sensors), and
+    // the pump is nearly due for calibration, or overdue with the alarm
+    if (auto *records = dev.family<SimRecordsFamily>())
+        records->loadDemoRecords(true);
+    if (auto *adjustment = dev.family<SimAdjustmentFamily>())
+        adjustment->setCalibrationCase(name == QLatin1String("alarm") ? QStringLiteral("past")
+                                                                      : QStringLiteral("near"));
     FRunSeconds = 0;
     FVolumeTenths = id.totalVolume * 10;
     // device messages go out in one write with the answer to the next command, in front of it,

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 QString Join(const QStringList &fields)
@@ -201,6 +203,12 @@ void SimRecordsFamily::loadDemoRecords(bool climate)
     recs[17].channel[1].startDate.clear();
     recs[17].channel[1].startTime.clear();
     recs[19].setFlags = 1 | 8; // standard litres
+    // Logs as real runs give them; record 117 dips on channel 2 for a while (a kinked tube).
+    for (SimRecord &r : recs)
+        r.logShape = 1;
+    recs[16].logShape = 2;
+    if (climate)
+        recs[13].climateState = 0; // sampled with the climate package left at home
     std::lock_guard<std::mutex> lk(FLock);
     FRecords = recs;
 }

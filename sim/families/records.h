@@ -39,6 +39,10 @@ struct SimRecord
     int pressureRaw = 10130;   // tenths of mbar
     int logStartAddress = 0;
     int logCount = 0;
+    // The shape of the progress log: 0 steady at the set flow; 1 as a real run: the flow comes up
+    // to the set flow over the first entries and the climate drifts; 2 as 1 with a dip on channel 2
+    // that its flow check reports below minimum.
+    int logShape = 0;
     SimRecordChannel channel[2];
 };
 

@@ -5,6 +5,7 @@
 
 #include "../simdevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,18 @@ SimLogRun RunOfRecord(const SimRecord &rec)
     run.temperatureRaw = (rec.climateState & 8) ? rec.temperatureRaw : 0;
     run.humidityRaw = (rec.climateState & 8) ? rec.humidityRaw : 0;
     run.pressureRaw = (rec.climateState & 16) ? rec.pressureRaw : 0;
+    if (rec.logShape >= 1) {
+        run.rampEntries = std::min(4, std::max(1, rec.logCount / 8));
+        run.temperatureStep = rec.logCount > 0 ? std::max(1, 40 / rec.logCount) : 0; // about +4 K over the run
+        run.humidityStep = -1;
+    }
+    if (rec.logShape == 2 && rec.logCount >= 10) {
+        run.dipChannel = 1;
+        run.dipFrom = rec.logCount / 2;
+        run.dipCount = std::max(3, rec.logCount / 8);
+        run.dipDepth = 0.35;
+        run.flowFlag[1] = 1; // the flow check is fine outside the dip
+    }
     return run;
 }
 
@@ -64,12 +77,24 @@ QString SimSampleLogFamily::entryAnswer(const QList<SimLogRun> &runs, int addres
         QStringList f{code, QString::number(address), when.toString(QStringLiteral("dd.MM.yyyy")),
                       when.toString(QStringLiteral("HH:mm:ss"))};
         const double scale = tdn ? 10000.0 : 100.0;
+        int flag[2] = {run.flowFlag[0], run.flowFlag[1]};
         for (int ch = 0; ch < 2; ++ch) {
-            const double flow = run.flow[ch] * (1.0 + run.wobble * std::sin(0.7 * k + ch));
+            double flow = run.flow[ch] * (1.0 + run.wobble * std::sin(0.7 * k + ch));
+            if (k < run.rampEntries)
+                flow *= 0.6 + 0.4 * k / run.rampEntries;
+            const int inDip = k - run.dipFrom;
+            if (ch == run.dipChannel && inDip >= 0 && inDip < run.dipCount) {
+                // down and up again, deepest in the middle; the flow check reports it below minimum
+                flow *= 1.0 - run.dipDepth * std::sin(M_PI * (inDip + 0.5) / run.dipCount);
+                flag[ch] = 2;
+            }
             f << QString::number(qRound64(flow * scale));
         }
-        f << QString::number(run.flowFlag[0]) << QString::number(run.flowFlag[1]) << QString::number(run.temperatureRaw)
-          << QString::number(run.humidityRaw) << QString::number(run.pressureRaw);
+        const bool climate = run.temperatureRaw != 0;
+        f << QString::number(flag[0]) << QString::number(flag[1])
+          << QString::number(climate ? run.temperatureRaw + k * run.temperatureStep : 0)
+          << QString::number(climate ? std::max(0, run.humidityRaw + k * run.humidityStep) : 0)
+          << QString::number(run.pressureRaw ? run.pressureRaw - (run.temperatureStep != 0 ? k / 5 : 0) : 0);
         return f.join(QLatin1Char(';')) + QLatin1Char(';');
     }
     // An address no sampling has written yet.

@@ -30,6 +30,12 @@ struct SimLogRun
     int temperatureRaw = 2932;   // tenths of kelvin; 0 = no climate values recorded
     int humidityRaw = 450;       // tenths of %
     int pressureRaw = 10130;     // tenths of mbar
+    int rampEntries = 0;         // the flow comes up from 60 % of the set flow over these first entries
+    int dipChannel = -1;         // channel whose flow drops between dipFrom and dipFrom + dipCount
+    int dipFrom = 0, dipCount = 0;
+    double dipDepth = 0.0;   // relative drop at the dip's deepest entry
+    int temperatureStep = 0; // tenths of kelvin from one entry to the next (a trend over the run)
+    int humidityStep = 0;    // tenths of % per entry
 };
 
 class SimSampleLogFamily : public SimFamily

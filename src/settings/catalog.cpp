@@ -104,6 +104,14 @@ void BuildProgramSettings(TSettings &s)
     s.AddFloatNode(test, QStringLiteral("BufferLimit"), QString(), 1, 3, -INFINITY, INFINITY);
     s.AddBooleanNode(test, QStringLiteral("Async"), QString(), false);
     s.AddIntegerNode(test, QStringLiteral("WaitTime"), QString(), 3, INT_MIN, INT_MAX);
+
+    // How early the status panel warns before the pump's next calibration.
+    TGroupNode *calibration =
+        s.AddTreeNode(nullptr, QStringLiteral("Calibration"), QStringList{"Kalibrierung", "Calibration"});
+    s.AddIntegerNode(calibration, QStringLiteral("LeadDays"), QStringList{"Vorwarnzeit (Tage)", "Lead time (days)"}, 30,
+                     INT_MIN, INT_MAX);
+    s.AddIntegerNode(calibration, QStringLiteral("LeadHours"),
+                     QStringList{"Vorwarnzeit (Betriebsstunden)", "Lead time (operating hours)"}, 50, INT_MIN, INT_MAX);
 }
 
 QString SettingsFileBaseName()

@@ -15,6 +15,10 @@ inline constexpr QLatin1StringView ServiceModules{"General/ServiceModules"}; // 
 inline constexpr QLatin1StringView ConfirmExit{"General/ConfirmExit"};       // bool
 inline constexpr QLatin1StringView ComPort{"General/Com/ComPort"};           // string
 
+// Calibration due: the lead time before the pump's next calibration
+inline constexpr QLatin1StringView CalibrationLeadDays{"Calibration/LeadDays"};   // int
+inline constexpr QLatin1StringView CalibrationLeadHours{"Calibration/LeadHours"}; // int
+
 // Folders
 inline constexpr QLatin1StringView LogFolder{"Paths/Log"};             // string
 inline constexpr QLatin1StringView ConfigFolder{"Paths/Config"};       // string
@@ -75,6 +79,8 @@ inline constexpr Entry All[] = {
     {ServiceModules, Type::Bool},
     {ConfirmExit, Type::Bool},
     {ComPort, Type::String},
+    {CalibrationLeadDays, Type::Int},
+    {CalibrationLeadHours, Type::Int},
     {LogFolder, Type::String},
     {ConfigFolder, Type::String},
     {FirmwareFile, Type::String},

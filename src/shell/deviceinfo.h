@@ -1,6 +1,8 @@
 // What the status monitor knows about the connected device; other windows read it.
 #pragma once
 
+#include "calibrationdue.h"
+
 #include <QString>
 
 struct TDeviceInfo
@@ -18,6 +20,8 @@ struct TDeviceInfo
     int IntervalLimit1 = 10; // minutes
     int IntervalLimit2 = 5;  // minutes
     int DeviceState = 0;
+    // The last and next calibration as the pump reported them on going online.
+    TCalibrationInfo LastCalibration, NextCalibration;
 
     // True when the firmware is at least major.minor.
     bool FirmwareAtLeast(int major, int minor) const

@@ -130,6 +130,12 @@ void TDeviceMonitor::PollTick()
         QueueCommand(ClientId::Monitor, QStringLiteral("GIB"), 0);
         if (FDeviceInfo.HasClimate)
             QueueCommand(ClientId::Monitor, QStringLiteral("GIE"), 0);
+        // once per connection, behind the first run time: the last and next calibration
+        if (FCalibrationAsk) {
+            FCalibrationAsk = false;
+            QueueCommand(ClientId::Monitor, QStringLiteral("GCL"), 0);
+            QueueCommand(ClientId::Monitor, QStringLiteral("GCD"), 0);
+        }
         FNextSlowPoll = now + SlowPollMs;
     }
     if (now >= FNextFastPoll) {
@@ -196,6 +202,7 @@ void TDeviceMonitor::SetOnOffline(bool online)
         QueueCommand(ClientId::Monitor, QStringLiteral("GID"), 0);
         FNextFastPoll = FClock.elapsed() + FastPollMs;
         QueueCommand(ClientId::Monitor, QStringLiteral("GIN"), 0);
+        FCalibrationAsk = true;
         FNextSlowPoll = FClock.elapsed();
         // the slow poll follows on the next tick, not after a sleeping one
         if (FOwnTick && FPollTimer->isActive())
@@ -210,6 +217,11 @@ void TDeviceMonitor::SetOnOffline(bool online)
         FDeviceInfo.IntervalLimit2 = 5;
         FLastShownState = -1;
     }
+    FDeviceInfo.LastCalibration = FDeviceInfo.NextCalibration = TCalibrationInfo();
+    FCalibState = TCalibrationState::Unknown;
+    FOperatingHours = -1;
+    FCalibReported = false;
+    emit calibrationChanged();
     emit deviceInfoChanged();
     emit onlineChanged(online);
 }
@@ -310,6 +322,8 @@ void TDeviceMonitor::RXData(int status, int tag, const QString &data)
         handleTIB(data);
     else if (code == QLatin1String("TIS"))
         handleTIS(data);
+    else if (code == QLatin1String("TCL") || code == QLatin1String("TCD"))
+        handleCalibration(code == QLatin1String("TCD"), data);
 }
 
 void TDeviceMonitor::handleTID(const QString &data)
@@ -352,6 +366,39 @@ void TDeviceMonitor::handleTIO(const QString &data)
     int volume = 0;
     const QString volumeText = FrameFieldInt(data, 5, volume) ? QString::number(volume) : QString();
     emit countersChanged(TextValue(data, 2), volumeText);
+    const double hours = OperatingHoursOf(TextValue(data, 2));
+    if (hours != FOperatingHours) {
+        FOperatingHours = hours;
+        if (FDeviceInfo.NextCalibration.known)
+            evaluateCalibration();
+    }
+}
+
+void TDeviceMonitor::handleCalibration(bool next, const QString &data)
+{
+    TCalibrationInfo info;
+    ParseCalibrationAnswer(data, info);
+    (next ? FDeviceInfo.NextCalibration : FDeviceInfo.LastCalibration) = info;
+    evaluateCalibration();
+}
+
+void TDeviceMonitor::evaluateCalibration()
+{
+    int leadDays = 30, leadHours = 50;
+    try {
+        leadDays = FSettings.GetInt(SettingsPath::CalibrationLeadDays);
+        leadHours = FSettings.GetInt(SettingsPath::CalibrationLeadHours);
+    } catch (const TSettingsError &) {
+    }
+    FCalibState =
+        EvaluateCalibration(FDeviceInfo.NextCalibration, QDate::currentDate(), FOperatingHours, leadDays, leadHours);
+    emit calibrationChanged();
+    // one message per connection, when the pump is first found due or nearly due
+    const QString text = CalibrationMessage(FCalibState, FDeviceInfo.NextCalibration);
+    if (!text.isEmpty() && !FCalibReported) {
+        FCalibReported = true;
+        emit report(text, FCalibState == TCalibrationState::Due);
+    }
 }
 
 void TDeviceMonitor::handleTIB(const QString &data)

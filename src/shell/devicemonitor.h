@@ -5,6 +5,7 @@
 // signals.
 #pragma once
 
+#include "calibrationdue.h"
 #include "deviceinfo.h"
 #include "link/trafficlog.h"
 #include "monitorlogic.h"
@@ -111,6 +112,11 @@ public:
     void ShowDeviceState();
     // The state last shown, -1 when none.
     int ShownState() const { return FLastShownState; }
+    // The pump's last and next calibration as read on going online, and the next one weighed
+    // against the lead time of the settings.
+    const TCalibrationInfo &LastCalibration() const { return FDeviceInfo.LastCalibration; }
+    const TCalibrationInfo &NextCalibration() const { return FDeviceInfo.NextCalibration; }
+    TCalibrationState CalibrationState() const { return FCalibState; }
 
     // --- what the monitor knows
     const TDeviceInfo &DeviceInfo() const { return FDeviceInfo; }
@@ -139,6 +145,8 @@ signals:
     void batteryChanged(const QString &voltage, int chargeLevel, bool levelKnown, int position);
     void climateChanged(const TClimateValues &values);
     void countersChanged(const QString &runTime, const QString &volume);
+    // The calibration read or weighed anew (also emptied on going offline).
+    void calibrationChanged();
     // An attempt to open a port; failed: it could not be opened.
     void portChanged(const QString &name, bool failed);
     void linkHeldChanged(bool held);
@@ -157,6 +165,8 @@ private:
     void handleTIE(const QString &data);
     void handleTIO(const QString &data);
     void handleTIB(const QString &data);
+    void handleCalibration(bool next, const QString &data);
+    void evaluateCalibration();
     void handleTIS(const QString &data);
     void evaluateAlarms();
     void linkLost();
@@ -199,4 +209,8 @@ private:
 
     QString FDiagnosticsRoot = QStringLiteral("/");
     QSet<QString> FDiagnosesTold; // kind and port of each diagnosis told
+    TCalibrationState FCalibState = TCalibrationState::Unknown;
+    double FOperatingHours = -1;
+    bool FCalibrationAsk = false; // GCL and GCD go out with the first slow poll of a connection
+    bool FCalibReported = false;  // the calibration message of this connection went out
 };

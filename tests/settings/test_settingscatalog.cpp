@@ -164,7 +164,8 @@ void TestSettingsCatalog::sectionOrderOfANewFile()
     for (int n = 0; n <= 12; ++n)
         expected << QStringLiteral("settings/WinPos/Client_%1").arg(n);
     expected << "settings/MemoryMon"
-             << "settings/ControlTest";
+             << "settings/ControlTest"
+             << "settings/Calibration";
     const TIniFile ini(s.FileName());
     QCOMPARE(ini.sections(), expected);
     QCOMPARE(ini.keys("settings/WinPos/Client_5"), (QStringList{"Top", "Left", "Width", "Height", "Open"}));

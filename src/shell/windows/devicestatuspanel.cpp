@@ -73,6 +73,7 @@ TDeviceStatusPanel::TDeviceStatusPanel(TDeviceMonitor &monitor, QWidget *parent)
     connect(&FMonitor, &TDeviceMonitor::climateChanged, this, &TDeviceStatusPanel::onClimate);
     connect(&FMonitor, &TDeviceMonitor::countersChanged, this, &TDeviceStatusPanel::onCounters);
     connect(&FMonitor, &TDeviceMonitor::alarmsChanged, this, &TDeviceStatusPanel::onAlarms);
+    connect(&FMonitor, &TDeviceMonitor::calibrationChanged, this, &TDeviceStatusPanel::onCalibration);
 }
 
 void TDeviceStatusPanel::createStateBox()
@@ -154,12 +155,16 @@ void TDeviceStatusPanel::createPanel()
     FBattery->setRange(0, 100);
     FBattery->setPosition(0);
     FBattery->setMinimumWidth(100);
+    FLblCalibration = Caption(QStringLiteral("lblCalibration"), this);
+    FCalibration = ValueField(QStringLiteral("panCalibration"), 80, this);
 
     // three rows: identity | counters and battery | climate
     grid->addWidget(FLblSerNr, 0, 0);
     grid->addWidget(FSerNr, 0, 1);
     grid->addWidget(FLblFirmware, 1, 0);
     grid->addWidget(FFirmware, 1, 1);
+    grid->addWidget(FLblCalibration, 2, 0);
+    grid->addWidget(FCalibration, 2, 1);
     grid->setColumnMinimumWidth(2, 10);
     grid->addWidget(FLblRunTime, 0, 3);
     grid->addWidget(FRunTime, 0, 4);
@@ -223,6 +228,8 @@ void TDeviceStatusPanel::Retranslate()
     FLblTemp->setText(QCoreApplication::translate("TForm1", "Temp."));
     FLblHumidity->setText(QCoreApplication::translate("TForm1", "Feuchte"));
     FLblPressure->setText(QCoreApplication::translate("TForm1", "Druck"));
+    FLblCalibration->setText(QCoreApplication::translate("TForm1", "Nächste Kalibrierung"));
+    onCalibration();
     // the battery caption carries the charge level in service mode
     FLblBattery->setText(batteryCaption());
     // values from the device in the language's number format
@@ -307,6 +314,26 @@ void TDeviceStatusPanel::onCounters(const QString &runTime, const QString &volum
 {
     FRunTime->setText(runTime);
     FVolume->setText(volume);
+}
+
+// The next calibration as the pump reports it; yellow within the lead time, red when past.
+void TDeviceStatusPanel::onCalibration()
+{
+    const TCalibrationInfo &next = FMonitor.NextCalibration();
+    FCalibration->setText(next.known ? CalibrationText(next) : QStringLiteral("???"));
+    QPalette pal;
+    switch (FMonitor.CalibrationState()) {
+    case TCalibrationState::Due:
+        pal.setColor(QPalette::Window, SorvexColors::Red());
+        pal.setColor(QPalette::WindowText, Qt::white);
+        break;
+    case TCalibrationState::Soon:
+        pal.setColor(QPalette::Window, SorvexColors::Yellow());
+        pal.setColor(QPalette::WindowText, Qt::black);
+        break;
+    default: break;
+    }
+    FCalibration->setPalette(pal);
 }
 
 void TDeviceStatusPanel::onAlarms(const TAlarmWords &, bool raised)

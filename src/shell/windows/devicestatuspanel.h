@@ -33,6 +33,7 @@ public:
     TLed *RunLed() const { return FRunLed; }
     TBarGauge *BatteryGauge() const { return FBattery; }
     QWidget *ClimatePanel() const { return FClimatePanel; }
+    QLabel *CalibrationField() const { return FCalibration; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,6 +47,7 @@ private:
     void onClimate(const TClimateValues &values);
     void onCounters(const QString &runTime, const QString &volume);
     void onAlarms(const TAlarmWords &words, bool raised);
+    void onCalibration();
     void showStateText();
     void fitStateField();
     void fillErrorPanel();
@@ -64,6 +66,7 @@ private:
     QLabel *FSerNr = nullptr, *FFirmware = nullptr, *FRunTime = nullptr, *FVolume = nullptr, *FTemp = nullptr,
            *FTempUnit = nullptr, *FHumidity = nullptr, *FHumidityUnit = nullptr, *FPressureVal = nullptr,
            *FState = nullptr;
+    QLabel *FLblCalibration = nullptr, *FCalibration = nullptr;
     QWidget *FClimatePanel = nullptr;
     TBarGauge *FBattery = nullptr;
     TLed *FAlarmLed = nullptr;

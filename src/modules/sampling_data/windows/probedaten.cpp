@@ -1,7 +1,9 @@
 #include "probedaten.h"
 
 #include "evaluation.h"
+#include "flowchartpanel.h"
 #include "link/frame.h"
+#include "report.h"
 #include "sampleexport.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
@@ -97,10 +99,22 @@ void TfProbedaten::CreateControls()
     top->setContentsMargins(4, 4, 4, 0);
     top->setSpacing(4);
 
-    FSplitter = new QSplitter(Qt::Horizontal, this);
+    // List and details above, the flow chart below once one is shown.
+    FChartSplitter = new QSplitter(Qt::Vertical, this);
+    FChartSplitter->setObjectName(QStringLiteral("chartSplitter"));
+    FChartSplitter->setChildrenCollapsible(false);
+    top->addWidget(FChartSplitter, 1);
+    FSplitter = new QSplitter(Qt::Horizontal, FChartSplitter);
     FSplitter->setObjectName(QStringLiteral("splitter"));
     FSplitter->setChildrenCollapsible(false);
-    top->addWidget(FSplitter, 1);
+    FChartSplitter->addWidget(FSplitter);
+    FChart = new TFlowChartPanel(FChartSplitter);
+    FChartSplitter->addWidget(FChart);
+    FChartSplitter->setStretchFactor(0, 1);
+    FChartSplitter->setStretchFactor(1, 1);
+    FChart->setVisible(false);
+    connect(FChart, &TFlowChartPanel::saveRequested, this, &TfProbedaten::SaveChartImage);
+    connect(FChart, &TFlowChartPanel::closeRequested, this, [this] { FChart->setVisible(false); });
 
     lvRecords = new QTableWidget(FSplitter);
     lvRecords->setObjectName(QStringLiteral("lvRecords"));
@@ -177,7 +191,11 @@ void TfProbedaten::CreateControls()
     btnLogExcel = new QPushButton(gbDetails);
     btnLogExcel->setObjectName(QStringLiteral("btnLogExcel"));
     grid->addWidget(btnLogExcel, 15, 2);
-    grid->setRowStretch(16, 1);
+    btnChart = new QPushButton(gbDetails);
+    btnChart->setObjectName(QStringLiteral("btnChart"));
+    grid->addWidget(btnChart, 16, 2);
+    connect(btnChart, &QPushButton::clicked, this, &TfProbedaten::ChartClick);
+    grid->setRowStretch(17, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     connect(btnLogExcel, &QPushButton::clicked, this, &TfProbedaten::LogExportClick);
@@ -196,6 +214,8 @@ void TfProbedaten::CreateControls()
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnExcel = new QPushButton(this);
     btnExcel->setObjectName(QStringLiteral("btnExcel"));
+    btnReport = new QPushButton(this);
+    btnReport->setObjectName(QStringLiteral("btnReport"));
     btnDelete = new QPushButton(this);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
     btnLogLoad = new QPushButton(this);
@@ -209,6 +229,7 @@ void TfProbedaten::CreateControls()
     buttons->addWidget(btnLoad);
     buttons->addWidget(btnAbort);
     buttons->addWidget(btnExcel);
+    buttons->addWidget(btnReport);
     buttons->addWidget(btnDelete);
     buttons->addWidget(btnLogLoad);
     buttons->addSpacing(12);
@@ -225,6 +246,7 @@ void TfProbedaten::CreateControls()
     connect(btnAbort, &QPushButton::clicked, this, &TfProbedaten::btnAbortClick);
     connect(btnDelete, &QPushButton::clicked, this, &TfProbedaten::btnDeleteClick);
     connect(btnExcel, &QPushButton::clicked, this, &TfProbedaten::btnExcelClick);
+    connect(btnReport, &QPushButton::clicked, this, &TfProbedaten::ReportClick);
     connect(btnLogLoad, &QPushButton::clicked, this, &TfProbedaten::btnLogLoadClick);
 
     PopupMenu = new QMenu(this);
@@ -238,7 +260,13 @@ void TfProbedaten::CreateControls()
     miLogExport->setObjectName(QStringLiteral("miLogExport"));
     connect(miSelectAll, &QAction::triggered, this, &TfProbedaten::SelectAllClick);
     connect(miDeselectAll, &QAction::triggered, this, &TfProbedaten::DeselectAllClick);
+    miChart = PopupMenu->addAction(QString());
+    miChart->setObjectName(QStringLiteral("miChart"));
+    miReport = PopupMenu->addAction(QString());
+    miReport->setObjectName(QStringLiteral("miReport"));
     connect(miLogExport, &QAction::triggered, this, &TfProbedaten::LogExportClick);
+    connect(miChart, &QAction::triggered, this, &TfProbedaten::ChartClick);
+    connect(miReport, &QAction::triggered, this, &TfProbedaten::ReportClick);
 }
 
 void TfProbedaten::RetranslateControls()
@@ -264,6 +292,11 @@ void TfProbedaten::RetranslateControls()
     miSelectAll->setText(tr("Alle Probenahmen selektieren"));
     miDeselectAll->setText(tr("Alle Selektionen löschen"));
     miLogExport->setText(tr("Probenahmeverlauf laden und exportieren"));
+    btnChart->setText(tr("Verlauf anzeigen"));
+    miChart->setText(tr("Verlauf anzeigen"));
+    btnReport->setText(tr("Bericht als PDF"));
+    miReport->setText(tr("Bericht als PDF"));
+    FChart->Retranslate();
 
     // The detail fields are as wide as the longest texts they show in this language.
     const QFontMetrics fm = eStartDatum[0]->fontMetrics();
@@ -316,10 +349,12 @@ void TfProbedaten::SetBusyButtons(bool busy)
 {
     const bool online = Online();
     btnExcel->setVisible(!busy);
+    btnReport->setVisible(!busy);
     btnDelete->setVisible(!busy);
     btnAbort->setEnabled(busy);
     btnLoad->setEnabled(!busy && online);
     btnExcel->setEnabled(!FReadout.Records.isEmpty());
+    btnReport->setEnabled(!FReadout.Records.isEmpty());
     btnDelete->setEnabled(online);
 }
 
@@ -560,6 +595,7 @@ void TfProbedaten::ClearDetails()
     for (QLineEdit *e : {eTemperatur, eFeuchte, eLuftdruck, eLogAnzahl})
         e->setText(QStringLiteral("-"));
     btnLogExcel->setEnabled(false);
+    btnChart->setEnabled(false);
 }
 
 void TfProbedaten::UpdateLogActions()
@@ -576,6 +612,13 @@ void TfProbedaten::UpdateLogActions()
     const bool enabled = FLog->Readout().UpdateLogActions(selected && !FExporting, number, FReadout.ReadingRecords);
     miLogExport->setEnabled(enabled);
     btnLogExcel->setEnabled(enabled);
+    // the chart also shows a log read before, offline too
+    const int idx = SelectedRecordIndex();
+    const bool busy = FExporting || FReadout.ReadingRecords || LogBusy();
+    const bool chart = enabled || (!busy && idx >= 0 && !FReadout.Records.at(idx).aSL.isEmpty());
+    btnChart->setEnabled(chart);
+    miChart->setEnabled(chart);
+    miReport->setEnabled(!busy && !FReadout.Records.isEmpty());
 }
 
 void TfProbedaten::PrepareContextMenu()
@@ -819,6 +862,25 @@ void TfProbedaten::LogReadStarted(const QString &status)
 
 void TfProbedaten::LogReadFinished(const TLogFinish &finish)
 {
+    if (FLogPurpose != TLogPurpose::Export) {
+        // read for the chart or the report: no spreadsheet, no question
+        const TLogPurpose purpose = FLogPurpose;
+        FLogPurpose = TLogPurpose::Export;
+        pbProgress->hideProgress();
+        ShowStatusText(finish.message, finish.alarm);
+        if (finish.noData)
+            ShowStatusText(TLogReadout::NoDataText(), true);
+        SetBusyButtons(FReadout.ReadingRecords);
+        lvRecords->setEnabled(true);
+        UpdateLogActions();
+        const int index = finish.recordIndex;
+        const bool read = index >= 0 && index < finish.records.size() && !finish.records.at(index).aSL.isEmpty();
+        if (purpose == TLogPurpose::Chart && read)
+            ShowChart(finish.records.at(index));
+        else if (purpose == TLogPurpose::Report)
+            ReportLogRead(finish);
+        return;
+    }
     pbProgress->hideProgress();
     ShowStatusText(finish.message, finish.alarm);
     if (finish.noData)
@@ -881,4 +943,166 @@ void TfProbedaten::ExportLog(const TLogFinish &finish)
     FExporting = false;
     pbProgress->hideProgress();
     SetBusyButtons(FReadout.ReadingRecords);
+}
+
+// --- Flow chart and report ---
+
+bool TfProbedaten::StartLogFor(int recordIndex)
+{
+    FLog->Readout().LogRecordIndex = recordIndex;
+    const QString refusal = FLog->Readout().LogLoadRefusal();
+    if (!refusal.isEmpty()) {
+        ShowStatusText(refusal, true);
+        return false;
+    }
+    if (!FLog->StartRecordLog())
+        return false;
+    LogReadStarted(FLog->StartText());
+    lvRecords->setEnabled(false);
+    return true;
+}
+
+void TfProbedaten::ChartClick()
+{
+    ShowStatusText(QString());
+    const int idx = SelectedRecordIndex();
+    if (idx < 0 || FReadout.ReadingRecords || LogBusy() || FExporting)
+        return;
+    const T_SAMPLEDATA &rec = FReadout.Records.at(idx);
+    if (!rec.aSL.isEmpty()) {
+        ShowChart(rec);
+        return;
+    }
+    UpdateLogActions();
+    FLogPurpose = TLogPurpose::Chart;
+    if (!StartLogFor(FLog->Readout().LogRecordIndex >= 0 ? FLog->Readout().LogRecordIndex : idx))
+        FLogPurpose = TLogPurpose::Export;
+}
+
+void TfProbedaten::ShowChart(const T_SAMPLEDATA &rec)
+{
+    FChart->SetRecord(rec);
+    if (!FChart->isVisible()) {
+        // room for the chart below the list and the details, as far as the program's area allows
+        QWidget *frame = frameWidget();
+        if (QWidget *area = frame->parentWidget()) {
+            const int height = qMin(area->height(), frame->height() + 360);
+            if (height > frame->height() && !frame->isMaximized())
+                frame->resize(frame->width(), height);
+        }
+        FChart->setVisible(true);
+        const int h = FChartSplitter->height();
+        FChartSplitter->setSizes({h / 2, h - h / 2});
+    }
+}
+
+void TfProbedaten::SaveChartImage()
+{
+    if (!FChart->View()->HasRecord())
+        return;
+    const QString proposed = QDir(SettingText(SettingsPath::SamplingOutput))
+                                 .filePath(tr("Verlauf_Probe_%1.png").arg(FChart->View()->Record().uiNummer));
+    const QString chosen = AskSaveFileName(proposed, tr("PNG-Bild (*.png)"), tr("Verlauf als Bild speichern"));
+    if (chosen.isEmpty())
+        return;
+    QString error;
+    if (FChart->SaveImage(chosen, &error)) {
+        const QString text = tr("Verlauf gespeichert in %1").arg(QDir::toNativeSeparators(chosen));
+        ShowStatusText(text);
+        Shell().ReportInfo(text);
+    } else {
+        ShowStatusText(error, true);
+        Shell().ReportMessage(error, true);
+    }
+}
+
+void TfProbedaten::ReportClick()
+{
+    ShowStatusText(QString());
+    if (FReadout.ReadingRecords || LogBusy() || FExporting)
+        return;
+    QList<int> indexes = CheckedRecordIndexes();
+    if (indexes.isEmpty() && SelectedRecordIndex() >= 0)
+        indexes << SelectedRecordIndex();
+    if (indexes.isEmpty()) {
+        ShowStatusText(tr("Keine Probenahme für den Bericht ausgewählt"), true);
+        return;
+    }
+    FReportRecords.clear();
+    FReportLogs.clear();
+    for (int idx : indexes) {
+        FReportRecords << FReadout.Records.at(idx);
+        // the logs not read yet are read first, while the pump is there
+        if (FReadout.Records.at(idx).aSL.isEmpty() && FReadout.Records.at(idx).uiLogCount > 0 && Online())
+            FReportLogs << FReportRecords.size() - 1;
+    }
+    ReportNextLog();
+}
+
+void TfProbedaten::ReportNextLog()
+{
+    while (!FReportLogs.isEmpty()) {
+        FReportPos = FReportLogs.takeFirst();
+        const int idx = FindRecord(FReadout.Records, FReportRecords.at(FReportPos).uiNummer);
+        if (idx < 0)
+            continue;
+        FLogPurpose = TLogPurpose::Report;
+        if (StartLogFor(idx))
+            return;
+        FLogPurpose = TLogPurpose::Export;
+    }
+    FReportPos = -1;
+    WriteReport();
+}
+
+void TfProbedaten::ReportLogRead(const TLogFinish &finish)
+{
+    if (finish.how == TLogFinish::Aborted || finish.how == TLogFinish::Offline) {
+        FReportRecords.clear();
+        FReportLogs.clear();
+        const QString text = tr("Bericht abgebrochen - es wurde nichts gespeichert.");
+        ShowStatusText(text, true);
+        Shell().ReportInfo(text);
+        return;
+    }
+    const int index = finish.recordIndex;
+    if (FReportPos >= 0 && FReportPos < FReportRecords.size() && index >= 0 && index < finish.records.size())
+        FReportRecords[FReportPos].aSL = finish.records.at(index).aSL;
+    // the next read-out starts once this answer has been handled
+    AfterHandler(this, [this] { ReportNextLog(); });
+}
+
+void TfProbedaten::WriteReport()
+{
+    if (FReportRecords.isEmpty())
+        return;
+    const QString proposed = ProposedFileName(SettingText(SettingsPath::SamplingOutput), QDateTime::currentDateTime())
+                             + QStringLiteral(".pdf");
+    const QString chosen = AskSaveFileName(proposed, tr("PDF-Dokument (*.pdf)"), tr("Bericht speichern"));
+    if (chosen.isEmpty()) {
+        FReportRecords.clear();
+        const QString text = tr("Speichern abgebrochen - es wurde nichts gespeichert.");
+        ShowStatusText(text);
+        Shell().ReportInfo(text);
+        return;
+    }
+    const TDeviceInfo &info = Shell().DeviceInfo();
+    TReportIdentity identity;
+    identity.serialNumber = info.SerialNumber;
+    identity.firmware = info.FirmwareText;
+    identity.lastCalibration = CalibrationText(info.LastCalibration);
+    identity.nextCalibration = CalibrationText(info.NextCalibration);
+    TReportOptions options;
+    options.climate = FReadout.ClimateColumns;
+    QString error;
+    const bool written = WriteSamplingReport(chosen, FReportRecords, identity, &error, options);
+    FReportRecords.clear();
+    if (!written) {
+        ShowStatusText(error, true);
+        Shell().ReportMessage(error, true);
+        return;
+    }
+    const QString text = tr("Bericht gespeichert in %1").arg(QDir::toNativeSeparators(chosen));
+    ShowStatusText(text);
+    Shell().ReportInfo(text);
 }

@@ -23,6 +23,7 @@ class QSplitter;
 class QStatusBar;
 class QTableWidget;
 class TWorkbookWriter;
+class TFlowChartPanel;
 
 class TfProbedaten : public TQorForm
 {
@@ -72,6 +73,10 @@ public:
     void btnExcelClick();   // export of the ticked records
     void LogExportClick();  // "Log nach EXCEL" and the context menu item: log of the selected record
     void btnLogLoadClick(); // service mode: the whole log memory
+    void ChartClick();      // "Verlauf anzeigen": the flow chart of the selected record, its log read first
+    void ReportClick();     // "Bericht als PDF": the ticked records, or the selected one
+    void SaveChartImage();  // the chart panel's "Als Bild speichern"
+    TFlowChartPanel *ChartPanel() const { return FChart; }
     void SelectAllClick();
     void DeselectAllClick();
 
@@ -103,6 +108,11 @@ private:
     void LogReadStarted(const QString &status);
     void LogReadFinished(const TLogFinish &finish);
     void ExportLog(const TLogFinish &finish);
+    void ShowChart(const T_SAMPLEDATA &rec);
+    bool StartLogFor(int recordIndex);
+    void ReportLogRead(const TLogFinish &finish);
+    void ReportNextLog();
+    void WriteReport();
     enum class TSaveResult { Saved, Failed, Cancelled };
     // Lets the operator save a filled workbook; rows: sheet rows written. A failed save leaves
     // its reason as an alarm in the status line, a cancelled one says that nothing was saved.
@@ -115,6 +125,12 @@ private:
     std::unique_ptr<TLogReadoutOperation> FLog;
     bool FExporting = false;
     bool FExportAbort = false;
+    // What the running log read-out is for: the spreadsheet (the log export), the chart or the report.
+    enum class TLogPurpose { Export, Chart, Report };
+    TLogPurpose FLogPurpose = TLogPurpose::Export;
+    QList<T_SAMPLEDATA> FReportRecords; // the records of the report being made, logs filled in
+    QList<int> FReportLogs;             // positions in FReportRecords whose logs are still to read
+    int FReportPos = -1;                // position whose log is being read
 
     QTableWidget *lvRecords = nullptr;
     QSplitter *FSplitter = nullptr;
@@ -137,6 +153,10 @@ private:
     QLineEdit *eLuftdruck = nullptr;
     QLineEdit *eLogAnzahl = nullptr;
     QPushButton *btnLogExcel = nullptr;
+    QPushButton *btnChart = nullptr;
+    QPushButton *btnReport = nullptr;
+    QSplitter *FChartSplitter = nullptr;
+    TFlowChartPanel *FChart = nullptr;
 
     QPushButton *btnLoad = nullptr;
     QPushButton *btnAbort = nullptr;
@@ -150,4 +170,6 @@ private:
     QAction *miSelectAll = nullptr;
     QAction *miDeselectAll = nullptr;
     QAction *miLogExport = nullptr;
+    QAction *miChart = nullptr;
+    QAction *miReport = nullptr;
 };
