@@ -3652,6 +3652,30 @@ Export the transferred data to EXCEL?</translation>
         <source>neue Firmware (Intel-HEX) in die Pumpe laden</source>
         <translation>load new firmware (Intel HEX) into the pump</translation>
     </message>
+    <message>
+        <source>Letzte Kalibrierung</source>
+        <translation>Last calibration</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung</source>
+        <translation>Next calibration</translation>
+    </message>
+    <message>
+        <source>die Sorvex beantwortet die Frage nach ihrer Kalibrierung nicht</source>
+        <translation>the Sorvex does not answer the question for its calibration</translation>
+    </message>
+    <message>
+        <source>Bericht über %1 Datensätze nach %2 geschrieben</source>
+        <translation>report on %1 records written to %2</translation>
+    </message>
+    <message>
+        <source>der Bericht ist ein PDF: -o DATEI.pdf, nicht &quot;%1&quot;</source>
+        <translation>the report is a PDF: -o FILE.pdf, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Probenahmebericht der Datensätze als PDF, mit Verlauf und Kalibrierung der Pumpe</source>
+        <translation>sampling report of the records as PDF, with their log chart and the pump&apos;s calibration</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDue</name>

@@ -56,4 +56,7 @@ bool DeviceNumber(const QString &text, double &value);
 // The state's name in the language of the tool, and its English key for JSON.
 QString StateText(int state);
 QString StateKey(int state);
+// Reads the pump's last and next calibration through the monitor (GCL, GCD), which weighs the
+// next one against the lead time of the settings. An exit code; the reason printed.
+int ReadCalibration(TCtlSession &session);
 } // namespace Ctl

@@ -6,6 +6,7 @@
 #include "link/portdiagnostics.h"
 #include "link/rs232.h"
 #include "modules/device_settings/settingscodec.h"
+#include "shell/calibrationdue.h"
 #include "shell/clientid.h"
 #include "shell/monitorlogic.h"
 
@@ -50,6 +51,38 @@ QJsonObject AlarmObject(const TAlarmWords &w)
             {QStringLiteral("power"), w.Power}};
 }
 
+// A calibration for JSON: the date text as the pump keeps it, the day it names (ISO 8601) where it
+// can be read, the operating hours where given.
+QJsonValue CalibrationObject(const TCalibrationInfo &c)
+{
+    if (!c.known)
+        return QJsonValue();
+    const QDate day = CalibrationDueDay(c.dateText);
+    return QJsonObject{{QStringLiteral("text"), c.dateText},
+                       {QStringLiteral("date"), day.isValid() ? QJsonValue(day.toString(Qt::ISODate)) : QJsonValue()},
+                       {QStringLiteral("hours"), c.hours > 0 ? QJsonValue(c.hours) : QJsonValue()}};
+}
+
+QString CalibrationKey(TCalibrationState state)
+{
+    switch (state) {
+    case TCalibrationState::Ok: return QStringLiteral("ok");
+    case TCalibrationState::Soon: return QStringLiteral("soon");
+    case TCalibrationState::Due: return QStringLiteral("due");
+    case TCalibrationState::Unknown: break;
+    }
+    return QStringLiteral("unknown");
+}
+
+// The next calibration as the status panel shows it, with the warning where one is due.
+QString NextCalibrationText(const TDeviceMonitor &monitor)
+{
+    if (!monitor.NextCalibration().known)
+        return QStringLiteral("-");
+    const QString message = CalibrationMessage(monitor.CalibrationState(), monitor.NextCalibration());
+    return message.isEmpty() ? CalibrationText(monitor.NextCalibration()) : message;
+}
+
 int RunInfo(TCtlSession &session, const TCtlArgs &)
 {
     TDeviceMonitor &monitor = session.Monitor();
@@ -91,6 +124,8 @@ int RunInfo(TCtlSession &session, const TCtlArgs &)
         session.Out().Error(TDeviceText::tr("die Sorvex beantwortet die Statusabfragen nicht"));
         return CtlExit::Failed;
     }
+    if (const int rc = Ctl::ReadCalibration(session); rc != CtlExit::Done)
+        return rc;
     const TAlarmWords alarms = monitor.AlarmWords();
     if (session.Out().Json()) {
         QJsonObject climateObject{{QStringLiteral("temperature"), NumberOrNull(climate.Temperature)},
@@ -114,6 +149,10 @@ int RunInfo(TCtlSession &session, const TCtlArgs &)
                         {QStringLiteral("operating_time"), runTime},
                         {QStringLiteral("operating_hours"), OperatingHours(runTime)},
                         {QStringLiteral("total_volume"), Ctl::DeviceNumber(volume, v) ? QJsonValue(v) : QJsonValue()},
+                        {QStringLiteral("calibration"),
+                         QJsonObject{{QStringLiteral("last"), CalibrationObject(info.LastCalibration)},
+                                     {QStringLiteral("next"), CalibrationObject(info.NextCalibration)},
+                                     {QStringLiteral("state"), CalibrationKey(monitor.CalibrationState())}}},
                         {QStringLiteral("time"), Now()}};
         session.Out().Document(doc);
         return CtlExit::Done;
@@ -130,6 +169,9 @@ int RunInfo(TCtlSession &session, const TCtlArgs &)
          TDeviceText::tr("%1 V, Ladestufe %2").arg(voltage, levelKnown ? QString::number(level) : none)},
         {TDeviceText::tr("Betriebsstunden"), runTime},
         {TDeviceText::tr("Gesamtvolumen"), volume},
+        {TDeviceText::tr("Letzte Kalibrierung"),
+         info.LastCalibration.known ? CalibrationText(info.LastCalibration) : none},
+        {TDeviceText::tr("Nächste Kalibrierung"), NextCalibrationText(monitor)},
     };
     if (info.HasClimate) {
         rows << QStringList{TDeviceText::tr("Temperatur"),
@@ -308,6 +350,26 @@ int RunPorts(TCtlSession &session, const TCtlArgs &)
 } // namespace
 
 namespace Ctl {
+int ReadCalibration(TCtlSession &session)
+{
+    TDeviceMonitor &monitor = session.Monitor();
+    int answers = 0;
+    QObject context;
+    QObject::connect(&monitor, &TDeviceMonitor::calibrationChanged, &context, [&] { ++answers; });
+    monitor.QueueCommand(ClientId::Monitor, QStringLiteral("GCL"), 0);
+    monitor.QueueCommand(ClientId::Monitor, QStringLiteral("GCD"), 0);
+    session.WaitUntil([&] { return answers >= 2 || session.LinkLost(); }, TCtlSession::AnswerTimeoutMs);
+    if (session.LinkLost()) {
+        session.Out().Error(TDeviceText::tr("Verbindung zur Sorvex verloren"));
+        return CtlExit::NoPump;
+    }
+    if (answers < 2) {
+        session.Out().Error(TDeviceText::tr("die Sorvex beantwortet die Frage nach ihrer Kalibrierung nicht"));
+        return CtlExit::Failed;
+    }
+    return CtlExit::Done;
+}
+
 int UsageError(TCtlSession &session, const QString &text, const QString &commandName)
 {
     session.Out().Error(text);

@@ -11,9 +11,11 @@
 #include "shell/language.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 class TMainText
@@ -89,12 +91,26 @@ QString CommandHelpLine(const TCtlCommand &c)
 }
 } // namespace
 
+// The report paints its pages (fonts, the flow chart): for it a Gui application without a screen.
+// Every other command does without, and starts faster.
+std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
+{
+    bool paints = false;
+    for (int i = 1; i < argc; ++i)
+        paints = paints || qstrcmp(argv[i], "report") == 0;
+    if (!paints)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sorvexctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SORVEX_VERSION));
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
 
     QList<TCtlCommand> table;
     AddDeviceCommands(table);

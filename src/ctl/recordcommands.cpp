@@ -7,15 +7,18 @@
 #include "modules/sampling_data/logreadoutoperation.h"
 #include "modules/sampling_data/recordexport.h"
 #include "modules/sampling_data/recordreadout.h"
+#include "modules/sampling_data/report.h"
 #include "modules/sampling_data/sampleexport.h"
 #include "modules/sampling_data/workbook.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
+#include "shell/calibrationdue.h"
 #include "shell/clientid.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -59,6 +62,43 @@ int ReadRecords(TCtlSession &session, TRecordReadout &op)
         out.Error(op.errorString());
         return op.LastEnding == TRecordReadout::EndOffline || session.LinkLost() ? CtlExit::NoPump : CtlExit::Failed;
     }
+}
+
+// Reads the progress log of record `number` of `records` with the window's log read-out
+// operation; `finish` holds what was read. An exit code; the reason printed.
+int ReadLog(TCtlSession &session, QList<T_SAMPLEDATA> &records, int number, TLogFinish &finish)
+{
+    TCtlOutput &out = session.Out();
+    TLogReadoutOperation log(session, Sender, records);
+    if (!log.Readout().UpdateLogActions(true, number, false)) {
+        const QString refusal = log.Readout().LogLoadRefusal();
+        out.Error(refusal.isEmpty() ? TRecordText::tr("Datensatz %1 hat keine Logeinträge").arg(number) : refusal);
+        return CtlExit::Failed;
+    }
+    session.Attach(&log, Sender);
+    QObject::connect(&log, &TOperation::progress, &log, [&out](int done, int total) { out.Progress(done, total); });
+    if (!log.StartRecordLog()) {
+        session.Detach(&log, Sender);
+        out.Error(log.errorString());
+        return CtlExit::Failed;
+    }
+    session.WaitUntil([&] { return !log.isRunning(); }, -1, false);
+    out.EndProgress();
+    session.Detach(&log, Sender);
+    finish = log.Finish();
+    if (finish.how == TLogFinish::Offline) {
+        out.Error(finish.message);
+        return CtlExit::NoPump;
+    }
+    if (finish.how == TLogFinish::Aborted) {
+        out.Error(TRecordText::tr("abgebrochen: %1").arg(finish.message));
+        return CtlExit::Failed;
+    }
+    if (finish.noData || finish.recordIndex < 0) {
+        out.Error(TLogReadout::NoDataText());
+        return CtlExit::Failed;
+    }
+    return CtlExit::Done;
 }
 
 TExportFormat FormatOf(TCtlSession &session, const QString &file, const QString &command, int &rc)
@@ -248,37 +288,9 @@ int RunLogExport(TCtlSession &session, const TCtlArgs &args)
         return CtlExit::Failed;
     }
 
-    // the window's log read-out, as an operation
-    TLogReadoutOperation log(session, Sender, op.Records);
-    if (!log.Readout().UpdateLogActions(true, number, false)) {
-        const QString refusal = log.Readout().LogLoadRefusal();
-        out.Error(refusal.isEmpty() ? TRecordText::tr("Datensatz %1 hat keine Logeinträge").arg(number) : refusal);
-        return CtlExit::Failed;
-    }
-    session.Attach(&log, Sender);
-    QObject::connect(&log, &TOperation::progress, &log, [&out](int done, int total) { out.Progress(done, total); });
-    if (!log.StartRecordLog()) {
-        session.Detach(&log, Sender);
-        out.Error(log.errorString());
-        return CtlExit::Failed;
-    }
-    session.WaitUntil([&] { return !log.isRunning(); }, -1, false);
-    out.EndProgress();
-    session.Detach(&log, Sender);
-    const TLogFinish &finish = log.Finish();
-
-    if (finish.how == TLogFinish::Offline) {
-        out.Error(finish.message);
-        return CtlExit::NoPump;
-    }
-    if (finish.how == TLogFinish::Aborted) {
-        out.Error(TRecordText::tr("abgebrochen: %1").arg(finish.message));
-        return CtlExit::Failed;
-    }
-    if (finish.noData || finish.recordIndex < 0) {
-        out.Error(TLogReadout::NoDataText());
-        return CtlExit::Failed;
-    }
+    TLogFinish finish;
+    if ((rc = ReadLog(session, op.Records, number, finish)) != CtlExit::Done)
+        return rc;
     const QString serial = session.DeviceInfo().SerialNumber;
     switch (format) {
     case TExportFormat::Csv:
@@ -332,6 +344,79 @@ int CheckLogExport(TCtlSession &session, const TCtlArgs &args)
                              QStringLiteral("log export"));
     return rc;
 }
+
+// The sampling report of the named records as a PDF, as the window's "Bericht als PDF" writes it:
+// the logs the pump holds are read first, the pump's calibration goes with its identity.
+int RunReport(TCtlSession &session, const TCtlArgs &args)
+{
+    TCtlOutput &out = session.Out();
+    const QString file = args.value(QStringLiteral("-o"));
+    QList<int> numbers;
+    for (const QString &word : args.positional)
+        numbers << word.toInt();
+    TRecordReadout op(session, Sender);
+    int rc = ReadRecords(session, op);
+    if (rc != CtlExit::Done)
+        return rc;
+    QList<T_SAMPLEDATA> chosen;
+    for (const int number : numbers) {
+        const int index = FindRecord(op.Records, number);
+        if (index < 0) {
+            out.Error(TRecordText::tr("Datensatz %1 ist nicht in der Pumpe").arg(number));
+            return CtlExit::Failed;
+        }
+        if (op.Records.at(index).aSL.isEmpty() && op.Records.at(index).uiLogCount > 0) {
+            TLogFinish finish;
+            if ((rc = ReadLog(session, op.Records, number, finish)) != CtlExit::Done)
+                return rc;
+            op.Records[index].aSL = finish.records.at(finish.recordIndex).aSL;
+        }
+        chosen << op.Records.at(index);
+    }
+    if ((rc = Ctl::ReadCalibration(session)) != CtlExit::Done)
+        return rc;
+    const TDeviceInfo &info = session.DeviceInfo();
+    TReportIdentity identity;
+    identity.serialNumber = info.SerialNumber;
+    identity.firmware = info.FirmwareText;
+    identity.lastCalibration = CalibrationText(info.LastCalibration);
+    identity.nextCalibration = CalibrationText(info.NextCalibration);
+    TReportOptions options;
+    options.climate = op.ClimateColumns;
+    QString error;
+    if (!WriteSamplingReport(file, chosen, identity, &error, options)) {
+        out.Error(error);
+        return CtlExit::FileError;
+    }
+    QJsonArray written;
+    for (const int n : numbers)
+        written.append(n);
+    if (out.Json())
+        out.Document({{QStringLiteral("serial_number"), info.SerialNumber},
+                      {QStringLiteral("file"), QFileInfo(file).absoluteFilePath()},
+                      {QStringLiteral("records"), written}});
+    else
+        out.Line(TRecordText::tr("Bericht über %1 Datensätze nach %2 geschrieben")
+                     .arg(QString::number(numbers.size()), file));
+    return CtlExit::Done;
+}
+
+int CheckReport(TCtlSession &session, const TCtlArgs &args)
+{
+    if (!args.value(QStringLiteral("-o")).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return Ctl::UsageError(session,
+                               TRecordText::tr("der Bericht ist ein PDF: -o DATEI.pdf, nicht \"%1\"")
+                                   .arg(args.value(QStringLiteral("-o"))),
+                               QStringLiteral("report"));
+    for (const QString &word : args.positional) {
+        bool ok = false;
+        word.toInt(&ok);
+        if (!ok)
+            return Ctl::UsageError(session, TRecordText::tr("Datensatznummer erwartet, nicht \"%1\"").arg(word),
+                                   QStringLiteral("report"));
+    }
+    return CtlExit::Done;
+}
 } // namespace
 
 void AddRecordCommands(QList<TCtlCommand> &table)
@@ -378,4 +463,17 @@ void AddRecordCommands(QList<TCtlCommand> &table)
     log.check = CheckLogExport;
     log.run = RunLogExport;
     table << log;
+
+    TCtlCommand rep;
+    rep.name = QStringLiteral("report");
+    rep.synopsis = QStringLiteral("RECORD... -o FILE.pdf");
+    rep.description = QT_TRANSLATE_NOOP(
+        "sorvexctl", "Probenahmebericht der Datensätze als PDF, mit Verlauf und Kalibrierung der Pumpe");
+    rep.valueOptions = {QStringLiteral("-o")};
+    rep.requiredValues = {QStringLiteral("-o")};
+    rep.minPositional = 1;
+    rep.maxPositional = 1000;
+    rep.check = CheckReport;
+    rep.run = RunReport;
+    table << rep;
 }

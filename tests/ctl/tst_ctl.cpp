@@ -2,6 +2,7 @@
 // pump on a pseudo-terminal through its real serial code (--port names the simulator's symlink).
 // The outputs are checked against what the simulator holds, value by value, and so are the exit
 // codes.
+#include "families/adjustment.h"
 #include "families/devicesettings.h"
 #include "families/loader.h"
 #include "families/records.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -231,6 +233,74 @@ private slots:
         QCOMPARE(climate.value("humidity").toDouble(), 61.0);
         QCOMPARE(climate.value("pressure").toDouble(), 998.0);
         QVERIFY(QDateTime::fromString(o.value("time").toString(), Qt::ISODateWithMs).isValid());
+    }
+
+    // info --json: the pump's last and next calibration as it keeps them, weighed as the program
+    // weighs them (the default lead time of 30 days).
+    void infoCalibration_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("past") << QStringLiteral("past") << QStringLiteral("due");
+        QTest::newRow("near") << QStringLiteral("near") << QStringLiteral("soon");
+        QTest::newRow("far") << QStringLiteral("far") << QStringLiteral("ok");
+        QTest::newRow("none") << QStringLiteral("none") << QStringLiteral("unknown");
+    }
+    void infoCalibration()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, state);
+        QString last, next;
+        {
+            std::lock_guard<std::recursive_mutex> lk(dev().mutex());
+            SimAdjustmentFamily &adj = *dev().family<SimAdjustmentFamily>();
+            QVERIFY(adj.setCalibrationCase(scenario));
+            last = adj.lastDate;
+            next = adj.nextDate;
+        }
+        const TRun r = run({QStringLiteral("--json"), QStringLiteral("info")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QJsonObject c = QJsonDocument::fromJson(r.out.toUtf8()).object().value("calibration").toObject();
+        QCOMPARE(c.value("state").toString(), state);
+        QCOMPARE(c.value("last").toObject().value("text").toString(), last);
+        QCOMPARE(c.value("next").toObject().value("text").toString(), next);
+    }
+
+    // report: a PDF of the named records with their logs read first; read back with pdftotext.
+    void reportAsPdf()
+    {
+        const QList<SimRecord> records = simRecords();
+        QVERIFY(records.size() >= 2);
+        const QString first = QString::number(records.first().number);
+        const QString second = QString::number(records.at(1).number);
+        const QString file = path(QStringLiteral("report.pdf"));
+        const TRun r = run({QStringLiteral("report"), first, second, QStringLiteral("-o"), file});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the pages were not read back");
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QString serial;
+        {
+            std::lock_guard<std::recursive_mutex> lk(dev().mutex());
+            serial = dev().identity().serialNumber;
+        }
+        QVERIFY2(text.contains(serial), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("sample no. ") + first));
+        QVERIFY(text.contains(QStringLiteral("sample no. ") + second));
+        QVERIFY(text.contains(QStringLiteral("Page 1 of")));
+        // the unknown record and a report that is no PDF are refused
+        QCOMPARE(run({QStringLiteral("report"), QStringLiteral("99999"), QStringLiteral("-o"), file}).code, 1);
+        QCOMPARE(run({QStringLiteral("report"), first, QStringLiteral("-o"), path(QStringLiteral("r.txt"))}).code, 2);
+        QCOMPARE(
+            run({QStringLiteral("report"), first, QStringLiteral("-o"), path(QStringLiteral("no/such/r.pdf"))}).code,
+            4);
     }
 
     // records export to every format holds exactly the simulator's records, value by value.
