@@ -983,16 +983,22 @@ void TfProbedaten::ShowChart(const T_SAMPLEDATA &rec)
 {
     FChart->SetRecord(rec);
     if (!FChart->isVisible()) {
-        // room for the chart below the list and the details, as far as the program's area allows
+        // room for the chart below the list and the details, as far as the program's area allows;
+        // the list and the details keep their height where the room suffices
+        const int topBefore = FSplitter->height();
+        int grown = 0;
         QWidget *frame = frameWidget();
         if (QWidget *area = frame->parentWidget()) {
-            const int height = qMin(area->height(), frame->height() + 360);
-            if (height > frame->height() && !frame->isMaximized())
+            const int height = qMin(area->height() - frame->y(), frame->height() + ChartRoom);
+            if (height > frame->height() && !frame->isMaximized()) {
+                grown = height - frame->height();
                 frame->resize(frame->width(), height);
+            }
         }
         FChart->setVisible(true);
-        const int h = FChartSplitter->height();
-        FChartSplitter->setSizes({h / 2, h - h / 2});
+        const int h = FChartSplitter->height() + grown;
+        const int top = qMax(h / 3, qMin(topBefore, h - ChartRoom));
+        FChartSplitter->setSizes({top, h - top});
     }
 }
 

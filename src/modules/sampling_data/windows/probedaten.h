@@ -94,6 +94,7 @@ protected:
     virtual bool OpenInDesktop(const QString &fileName);
 
 private:
+    static constexpr int ChartRoom = 360; // the chart's height when the window can grow for it
     void CreateControls();
     void RetranslateControls();
     void ReadoutStarted();
