@@ -168,7 +168,9 @@ void RecordReadOut()
             return true;
         });
     }
-    auto command = [](int i) { return QStringLiteral("GDR;%1;%2").arg(63 - i / 3).arg(i % 3); };
+    auto command = [](int i) {
+        return QStringLiteral("GDR;%1;%2").arg(QString::number(63 - i / 3), QString::number(i % 3));
+    };
     qint64 rawBytes = 0, workerBytes = 0;
     int failed = 0, failedTotal = 0;
     RawRoundTrips(link, command, 6, rawBytes); // warm-up

@@ -44,7 +44,7 @@ bool SimDeviceViewFamily::handle(SimDevice &dev, const QStringList &fields, QStr
         return true;
     }
     if (code == QLatin1String("GML")) {
-        answer = QStringLiteral("TML;%1;%2;").arg(led[0]).arg(led[1]);
+        answer = QStringLiteral("TML;%1;%2;").arg(QString::number(led[0]), QString::number(led[1]));
         return true;
     }
     if (code == QLatin1String("SMK")) {
@@ -53,7 +53,7 @@ bool SimDeviceViewFamily::handle(SimDevice &dev, const QStringList &fields, QStr
         const int setup = fields.value(2).toInt(&okSetup);
         if (!okKey || !okSetup || key < 0 || key > 4)
             return true; // a malformed key is not answered
-        keyLog << QStringLiteral("%1;%2").arg(key).arg(setup);
+        keyLog << QStringLiteral("%1;%2").arg(QString::number(key), QString::number(setup));
         const int n = menuEntries().size();
         if (key == 0 && setup == 1) {
             inMenu = true;
@@ -71,7 +71,7 @@ bool SimDeviceViewFamily::handle(SimDevice &dev, const QStringList &fields, QStr
         // In the menu LED 1 blinks green and LED 2 alternates green and orange.
         led[0] = inMenu ? 4 : 1;
         led[1] = inMenu ? 33 : 0;
-        answer = QStringLiteral("TMK;%1;%2;").arg(key).arg(setup);
+        answer = QStringLiteral("TMK;%1;%2;").arg(QString::number(key), QString::number(setup));
         return true;
     }
     return false;

@@ -36,7 +36,8 @@ bool SimMemoryFamily::handle(SimDevice &dev, const QStringList &fields, QString 
             return true;
         area[a][address] = char(value);
     }
-    answer = QStringLiteral("THM;%1;%2;%3;").arg(a).arg(address).arg(quint8(area[a].at(address)));
+    answer = QStringLiteral("THM;%1;%2;%3;")
+                 .arg(QString::number(a), QString::number(address), QString::number(quint8(area[a].at(address))));
     return true;
 }
 

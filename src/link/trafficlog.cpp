@@ -115,8 +115,8 @@ bool TTrafficLog::OpenTrafficLog()
     // A log is never appended to: should a file of that second exist, the new one gets a suffix.
     auto file = std::make_unique<QFile>();
     for (int n = 0; n < 100; ++n) {
-        const QString base =
-            n == 0 ? QStringLiteral("Sorvex_%1.txt").arg(stamp) : QStringLiteral("Sorvex_%1_%2.txt").arg(stamp).arg(n);
+        const QString base = n == 0 ? QStringLiteral("Sorvex_%1.txt").arg(stamp)
+                                    : QStringLiteral("Sorvex_%1_%2.txt").arg(stamp, QString::number(n));
         file->setFileName(dir.filePath(base));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;

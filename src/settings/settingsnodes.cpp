@@ -938,7 +938,8 @@ void TFloatTableNode::SaveToFile(TIniFile &ini) const
     const QString section = ToString();
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            ini.writeString(section, QStringLiteral("%1-%2").arg(c).arg(r), FloatToIniText(values.at(c).at(r)));
+            ini.writeString(section, QStringLiteral("%1-%2").arg(QString::number(c), QString::number(r)),
+                            FloatToIniText(values.at(c).at(r)));
 }
 
 void TFloatTableNode::ReadFromFile(const TIniFile &ini)
@@ -946,7 +947,9 @@ void TFloatTableNode::ReadFromFile(const TIniFile &ini)
     const QString section = ToString();
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            values[c][r] = ReadIniFloat(ini, section, QStringLiteral("%1-%2").arg(c).arg(r), defaults.at(c).at(r));
+            values[c][r] =
+                ReadIniFloat(ini, section, QStringLiteral("%1-%2").arg(QString::number(c), QString::number(r)),
+                             defaults.at(c).at(r));
 }
 
 // ---------------------------------------------------------------------------------------------

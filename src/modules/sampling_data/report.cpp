@@ -268,9 +268,10 @@ void PaintSamplingReportPage(QPainter &p, const QSizeF &pageSize, double dotsPer
     p.setFont(Font(p, 8.5));
     p.setPen(QColor(60, 60, 60));
     p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-               SamplingReport::tr("Seite %1 von %2").arg(pageNumber).arg(pageCount));
-    p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-               SamplingReport::tr("Serien-Nr. %1, Probe-Nr. %2").arg(identity.serialNumber).arg(rec.uiNummer));
+               SamplingReport::tr("Seite %1 von %2").arg(QString::number(pageNumber), QString::number(pageCount)));
+    p.drawText(
+        footer, Qt::AlignLeft | Qt::AlignVCenter,
+        SamplingReport::tr("Serien-Nr. %1, Probe-Nr. %2").arg(identity.serialNumber, QString::number(rec.uiNummer)));
     p.restore();
 }
 

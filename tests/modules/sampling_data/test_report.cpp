@@ -148,6 +148,21 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Geprüft durch")));
     }
 
+    // The pump's texts stand as they are in the page footer, a placeholder among them included.
+    void deviceTextsStandAsTheyAre()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bericht.pdf"));
+        TReportIdentity identity = Identity();
+        identity.serialNumber = QStringLiteral("SV%2-%1");
+        QString error;
+        QVERIFY2(WriteSamplingReport(file, {Record(117, false, false)}, identity, &error), qPrintable(error));
+        const QString text = PdfText(file);
+        if (text.isNull())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(text.contains(QStringLiteral("Serien-Nr. SV%2-%1, Probe-Nr. 117")), qPrintable(text));
+    }
+
     // A folder that is gone (a pulled stick) or that cannot be written: a message naming the file.
     void unwritableFileIsAClearError()
     {
