@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace {
 class TRecordText
 {
@@ -39,20 +41,30 @@ QString SettingText(TCtlSession &session, const QString &path)
     }
 }
 
-// Reads every record of the pump with the record read-out. An exit code; the reason printed.
-int ReadRecords(TCtlSession &session, TRecordReadout &op)
+// Runs an operation of the tool's sender to its end: its answers and the link state routed to it,
+// its progress shown, Ctrl+C its cancel. False (the refusal printed) when start refused it.
+bool RunToItsEnd(TCtlSession &session, TOperation &op, const std::function<bool()> &start)
 {
     TCtlOutput &out = session.Out();
     session.Attach(&op, Sender);
     QObject::connect(&op, &TOperation::progress, &op, [&out](int done, int total) { out.Progress(done, total); });
-    if (!op.start()) {
+    if (!start()) {
         session.Detach(&op, Sender);
         out.Error(op.errorString());
-        return CtlExit::Failed;
+        return false;
     }
     session.WaitUntil([&] { return !op.isRunning(); }, -1, false);
     out.EndProgress();
     session.Detach(&op, Sender);
+    return true;
+}
+
+// Reads every record of the pump with the record read-out. An exit code; the reason printed.
+int ReadRecords(TCtlSession &session, TRecordReadout &op)
+{
+    TCtlOutput &out = session.Out();
+    if (!RunToItsEnd(session, op, [&op] { return op.start(); }))
+        return CtlExit::Failed;
     switch (op.state()) {
     case TOperation::State::Succeeded: return CtlExit::Done;
     case TOperation::State::Cancelled:
@@ -75,16 +87,8 @@ int ReadLog(TCtlSession &session, QList<T_SAMPLEDATA> &records, int number, TLog
         out.Error(refusal.isEmpty() ? TRecordText::tr("Datensatz %1 hat keine Logeinträge").arg(number) : refusal);
         return CtlExit::Failed;
     }
-    session.Attach(&log, Sender);
-    QObject::connect(&log, &TOperation::progress, &log, [&out](int done, int total) { out.Progress(done, total); });
-    if (!log.StartRecordLog()) {
-        session.Detach(&log, Sender);
-        out.Error(log.errorString());
+    if (!RunToItsEnd(session, log, [&log] { return log.StartRecordLog(); }))
         return CtlExit::Failed;
-    }
-    session.WaitUntil([&] { return !log.isRunning(); }, -1, false);
-    out.EndProgress();
-    session.Detach(&log, Sender);
     finish = log.Finish();
     if (finish.how == TLogFinish::Offline) {
         out.Error(finish.message);
