@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -100,10 +101,14 @@ inline bool RunUntil(const std::function<bool()> &done, int limitMs, int sliceMs
 {
     QElapsedTimer t;
     t.start();
+    QTimer slice; // wakes the wait now and then, so that the limit is seen
+    slice.start(sliceMs);
     while (!done()) {
         if (t.elapsed() > limitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, sliceMs);
+        // Sleeps until an event comes (processEvents with a time limit never sleeps: it would
+        // spin, and a spinning main thread takes a core from the worker and the simulator).
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -26,10 +26,14 @@ bool RunUntil(const std::function<bool()> &done, int limitMs)
 {
     QElapsedTimer t;
     t.start();
+    QTimer slice; // wakes the wait now and then, so that the limit is seen
+    slice.start(20);
     while (!done()) {
         if (t.elapsed() > limitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        // Sleeps until an event comes (processEvents with a time limit never sleeps: it would
+        // spin, and a spinning main thread takes a core from the worker and the simulator).
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
