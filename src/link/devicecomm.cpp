@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <algorithm>
 #include <exception>
 #include <typeinfo>
 #if defined(__GNUG__)
@@ -203,6 +204,12 @@ void TDeviceCommThread::start()
     if (FThread.joinable())
         return;
     FStop.store(false);
+    {
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        FAwaitSeq = FParkedSeq = FTakenSeq = 0;
+        FEpochSeq = FWriteSeq + 1;
+        FDoneSeq = FWriteSeq;
+    }
     FThread = std::thread([this] { execute(); });
 }
 
@@ -246,11 +253,103 @@ void TDeviceCommThread::HandleRXData(const QByteArray &line)
         // The event is set under the lock, so that it is set exactly while lines wait (or the
         // queue was cleared).
         std::lock_guard<std::mutex> lk(FRXDataLock);
+        if (FAwaitSeq != 0 && FParkedSeq == FAwaitSeq && FRXData.empty() && IsAnswerLine(line)) {
+            // The worker waits for this answer and holds no line: it is reported from here,
+            // without two hand-overs between the threads. A damaged answer goes the worker's way
+            // (log, second attempt).
+            const TChecksumCheck check = CheckLineChecksum(line);
+            if (check.Result == TChecksumResult::Good) {
+                TOrder report = FAwaited;
+                report.RXData = check.Text;
+                report.Status = OrderAnswered;
+                const quint64 seq = FAwaitSeq;
+                FAwaitSeq = 0;
+                FTakenSeq = seq;
+                FTakenOnMain.fetch_add(1);
+                // Posted, not called: the callback may write, close the port or open windows,
+                // and the port is still in the middle of handing over what it received.
+                QMetaObject::invokeMethod(
+                    FMainContext.get(), [this, seq, report] { finishOnMain(seq, report); }, Qt::QueuedConnection);
+                return;
+            }
+        }
         FRXData.push_back(line);
         FDataEvent.set();
     }
     // An idle worker wakes up for the line, so that a device message is shown at once.
     FOrderEvent.set();
+}
+
+void TDeviceCommThread::finishOnMain(quint64 seq, const TOrder &report)
+{
+    if (!FStop.load() && seq >= FEpochSeq) {
+        try {
+            if (FFinishedOrderCB)
+                FFinishedOrderCB(report);
+            writeNextOnMain();
+        } catch (const std::exception &e) {
+            if (FLogSink && (!FLoggingOn || FLoggingOn()))
+                FLogSink(QStringLiteral("ERROR"),
+                         (ExceptionClassName(e) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())).toLatin1());
+        } catch (...) {
+            if (FLogSink && (!FLoggingOn || FLoggingOn()))
+                FLogSink(QStringLiteral("ERROR"), QByteArrayLiteral("unknown exception"));
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        FDoneSeq = std::max(FDoneSeq, seq);
+    }
+    // The worker, parked on the write, goes on (with the next order, when one was written).
+    FDataEvent.set();
+}
+
+bool TDeviceCommThread::takeLineOrPark(QByteArray &line, quint64 seq)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    if (FRXData.empty()) {
+        FParkedSeq = seq;
+        return false;
+    }
+    line = FRXData.front();
+    FRXData.pop_front();
+    if (FRXData.empty())
+        FDataEvent.reset();
+    return true;
+}
+
+TDeviceCommThread::Parked TDeviceCommThread::unpark(quint64 seq)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    FParkedSeq = 0;
+    if (seq == 0)
+        return Parked::Open;
+    if (FDoneSeq >= seq)
+        return Parked::DoneOnMain;
+    if (FTakenSeq == seq)
+        return Parked::TakenOnMain;
+    return Parked::Open;
+}
+
+bool TDeviceCommThread::waitDoneOnMain(quint64 seq)
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lk(FRXDataLock);
+            if (FDoneSeq >= seq)
+                return true;
+        }
+        if (FStop.load())
+            return false;
+        FDataEvent.wait(FStop);
+    }
+}
+
+void TDeviceCommThread::dropAwaited(quint64 seq)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    if (seq != 0 && FAwaitSeq == seq)
+        FAwaitSeq = 0;
 }
 
 bool TDeviceCommThread::takeLine(QByteArray &line)
@@ -383,6 +482,13 @@ void TDeviceCommThread::writeOnMain(TOrder &order, quint64 &connection, WriteSte
     if (FLogSink && (!FLoggingOn || FLoggingOn()))
         FLogSink(QStringLiteral("PC"), order.TXData);
     step.written = FPort && FPort->SendRaw(order.TXData);
+    if (step.written) {
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        step.seq = ++FWriteSeq;
+        FAwaitSeq = step.seq;
+        FAwaited = order;
+        ++FAwaited.TXCount;
+    }
 }
 
 void TDeviceCommThread::writeNextOnMain()
@@ -444,8 +550,17 @@ void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
         QByteArray line;
         while (Clock::now() < deadline) {
             line.clear();
-            if (!takeLine(line)) {
-                if (!FDataEvent.waitUntil(deadline, FStop)) {
+            if (!takeLineOrPark(line, step.seq)) {
+                const bool woken = FDataEvent.waitUntil(deadline, FStop);
+                switch (unpark(step.seq)) {
+                case Parked::TakenOnMain:
+                    if (!waitDoneOnMain(step.seq))
+                        return; // shutting down
+                    [[fallthrough]];
+                case Parked::DoneOnMain: return; // answered and reported on the main thread
+                case Parked::Open: break;
+                }
+                if (!woken) {
                     if (FStop.load())
                         return;
                     Log(QStringLiteral("DEBUG"), QByteArrayLiteral("Timeout"));
@@ -464,6 +579,7 @@ void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
             // Only an answer goes on to the checksum test, even when the window closes now.
             line.clear();
         }
+        dropAwaited(step.seq);
 
         if (line.size() > 4) {
             const TChecksumCheck check = CheckLineChecksum(line);

@@ -124,6 +124,8 @@ public:
 
     int OrderCount() const;
     bool ComError() const { return FComError.load(); }
+    // How many answers the main thread took at once, without the worker's hand-over.
+    quint64 AnswersTakenOnMain() const { return FTakenOnMain.load(); }
 
 private:
     // What writing an order did, on the main thread: the port was open, the connection it went
@@ -134,8 +136,11 @@ private:
         bool stale = false;
         bool cleared = false;
         bool written = false;
+        quint64 seq = 0; // the write's number, when the bytes went out
         std::deque<QByteArray> earlier;
     };
+    // What became of an awaited write while the worker was parked.
+    enum class Parked { Open, TakenOnMain, DoneOnMain };
 
     void execute();
     // first: the order's first write, already done together with the previous order's report.
@@ -147,6 +152,17 @@ private:
     void writeNextOnMain();
     // Takes the oldest received line; false when none waits.
     bool takeLine(QByteArray &line);
+    // Takes the oldest received line; when none waits, the worker parks on the write seq: from
+    // now on the main thread may take that write's answer itself.
+    bool takeLineOrPark(QByteArray &line, quint64 seq);
+    // Leaves the parked state; tells whether the main thread took the write's answer meanwhile.
+    Parked unpark(quint64 seq);
+    // Waits until the main thread has reported the write it took; false when stopping.
+    bool waitDoneOnMain(quint64 seq);
+    // The worker gives up waiting for the write's answer: the main thread can no longer take it.
+    void dropAwaited(quint64 seq);
+    // On the main thread, for an answer the main thread took: the report and the next write.
+    void finishOnMain(quint64 seq, const TOrder &report);
     // A line that arrived while no answer was awaited: a device message is shown, an answer
     // (a late one) cannot belong to any order and is dropped.
     void handleUnawaitedLine(const QByteArray &line);
@@ -165,8 +181,21 @@ private:
     TAutoResetEvent FOrderEvent;
     TAutoResetEvent FDataEvent;
     std::atomic<bool> FComError{false};
+    std::atomic<quint64> FTakenOnMain{0};
     std::deque<QByteArray> FRXData; // received lines, oldest first
     std::mutex FRXDataLock;
+    // The answer's short way. While the worker is parked on a write (no line in its hands, none
+    // waiting), the main thread takes a well-formed answer to it at once: it reports the order and
+    // writes the next one in the same step, and the worker, woken afterwards, only notes it. Any
+    // other line, or an answer while the worker is busy, goes the worker's way in arrival order.
+    // All of these are guarded by FRXDataLock.
+    quint64 FWriteSeq = 0;   // counts the writes
+    quint64 FAwaitSeq = 0;   // the write whose answer is awaited (0: none)
+    quint64 FParkedSeq = 0;  // the write the worker is parked on (0: not parked)
+    quint64 FTakenSeq = 0;   // the write whose answer the main thread took
+    quint64 FDoneSeq = 0;    // the newest write the main thread has reported
+    quint64 FEpochSeq = 0;   // writes below this one belong to a stopped worker
+    TOrder FAwaited;         // the order of FAwaitSeq as written
     TDeviceCommFinishedOrderCallback FFinishedOrderCB;
     TDeviceCommDebugMsgCallback FDebugMsgCB;
 

@@ -19,6 +19,7 @@ private slots:
     void checksumOfMessages();
     void answerThenMessageKeepsTheAnswer();
     void queueClearedInsideTheWrite();
+    void chainKeepsTheWireOrder();
 };
 
 namespace {
@@ -211,6 +212,67 @@ void TestWorkerMessages::queueClearedInsideTheWrite()
     QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), 2, 8000);
     QCOMPARE(fx.finished.last().Status, int(OrderAnswered));
     QCOMPARE(fx.finished.last().TXTag, 3);
+}
+
+// A read-out's chain: every report queues the next order, and now and then the pump puts a
+// message in front of an answer or right behind it. Whichever thread took an answer, the
+// windows see reports and messages in the order they came over the wire.
+void TestWorkerMessages::chainKeepsTheWireOrder()
+{
+    LinkFixture fx;
+    QVERIFY(fx.start(true));
+    fx.worker->stop();
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QString seedText = QStringLiteral("seed %1").arg(seed);
+    constexpr int Orders = 150;
+    const QStringList commands = {"GID", "GIN", "GIS", "GIO", "GIB"};
+    QStringList seen, expected;
+    // Decides what comes with order i's answer, and what the windows should see of it.
+    const auto plan = [&](int i) {
+        const QString answer = QStringLiteral("answer %1").arg(i);
+        const QString text = QStringLiteral("Meldung %1").arg(i);
+        const int moment = random.bounded(4);
+        std::lock_guard<std::recursive_mutex> lk(fx.sim.device().mutex());
+        SimFaults &faults = fx.sim.device().faults();
+        faults.messagesAfterGapMs = 0;
+        if (moment == 2) {
+            faults.messagesBeforeAnswer << QStringLiteral("TIM;%1;").arg(text);
+            expected << text << answer;
+        } else if (moment == 3) {
+            faults.messagesAfterAnswer << QStringLiteral("TIM;%1;").arg(text);
+            expected << answer << text;
+        } else {
+            expected << answer; // most answers come alone, as in a read-out
+        }
+    };
+    fx.worker = std::make_unique<TDeviceCommThread>(
+        [&](const TOrder &o) {
+            seen << QStringLiteral("answer %1").arg(o.TXTag);
+            fx.finished.append(o);
+            const int next = o.TXTag + 1;
+            if (next < Orders) {
+                plan(next);
+                fx.worker->AddOrder(BuildOrder(0, commands.at(next % commands.size()), next));
+            }
+        },
+        [&](const TDeviceMessage &m) { seen << m.Text; });
+    ConnectWorkerToPort(*fx.worker, fx.port);
+    fx.worker->start();
+    plan(0);
+    fx.worker->AddOrder(BuildOrder(0, commands.first(), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), Orders, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), expected.size(), 5000);
+    QVERIFY2(seen == expected, qPrintable(seedText));
+    for (int i = 0; i < Orders; ++i) {
+        const TOrder &done = fx.finished.at(i);
+        QVERIFY2(done.Status == OrderAnswered, qPrintable(seedText + QStringLiteral(", order %1").arg(i)));
+        QCOMPARE(done.TXCount, 1);
+        QCOMPARE(done.RXData, LinkFixture::referenceAnswer(commands.at(i % commands.size())));
+    }
+    // the answers that came alone took the main thread's short way
+    QVERIFY(fx.worker->AnswersTakenOnMain() > 0);
+    QVERIFY(!fx.worker->ComError());
 }
 
 QTEST_GUILESS_MAIN(TestWorkerMessages)
