@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto TickPeriod = std::chrono::milliseconds(100);
+// How long before a paced line's last byte the thread stops sleeping and polls instead.
+constexpr auto PacedSpin = std::chrono::microseconds(100);
 constexpr int MaxLine = 4096; // the assembler gives up on a line this long
 
 void MakeRaw(int fd)
@@ -268,14 +270,17 @@ Clock::time_point SimServer::pumpOutput(Clock::time_point now, bool pacedOutput)
 {
     std::lock_guard<std::mutex> lk(FLock);
     FWriteBlocked = false;
+    FOutputDueExact = false;
     if (FMaster < 0)
         return Clock::time_point::max();
     for (;;) {
         if (FWire.isEmpty()) {
             if (FOutQueue.empty())
                 return Clock::time_point::max();
-            if (FOutQueue.front().due > now)
+            if (FOutQueue.front().due > now) {
+                FOutputDueExact = true;
                 return FOutQueue.front().due;
+            }
             FWire = FOutQueue.front().bytes;
             const auto due = FOutQueue.front().due;
             FOutQueue.pop_front();
@@ -316,7 +321,9 @@ Clock::time_point SimServer::pumpOutput(Clock::time_point now, bool pacedOutput)
         // byte of a line still leaves on time.
         const auto nextByte = FWireStart + wireTime(FWireSent + 1);
         const auto lastByte = FWireStart + wireTime(FWire.size());
-        return std::min(lastByte, std::max(nextByte, now + std::chrono::microseconds(500)));
+        const auto wake = std::max(nextByte, now + std::chrono::microseconds(500));
+        FOutputDueExact = lastByte <= wake;
+        return std::min(lastByte, wake);
     }
 }
 
@@ -440,9 +447,17 @@ void SimServer::run()
         }
         now = Clock::now();
         auto next = pumpOutput(now, pacedNow);
-        next = std::min(next, FLastTick + TickPeriod);
-        if (!FInPending.empty())
-            next = std::min(next, FInPending.front().first);
+        // exact: the wait ends with a line complete on the wire (an answer's last byte, a
+        // command's last byte), which the link's timing depends on
+        bool exact = FOutputDueExact;
+        if (FLastTick + TickPeriod < next) {
+            next = FLastTick + TickPeriod;
+            exact = false;
+        }
+        if (!FInPending.empty() && FInPending.front().first <= next) {
+            next = FInPending.front().first;
+            exact = true;
+        }
         int master = -1;
         bool wantWrite = false;
         {
@@ -462,7 +477,12 @@ void SimServer::run()
             fds[1] = {master, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0};
             nfds = 2;
         }
-        const auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+        auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+        // A paced wire keeps its byte times to the microsecond: the thread wakes a little early
+        // and spends the rest of the wait polling, since waking from a sleep takes longer than
+        // that on a busy or virtual machine.
+        if (pacedNow && exact)
+            wait = std::max(Clock::duration::zero(), wait - PacedSpin);
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
         timespec ts{time_t(ns / 1000000000LL), long(ns % 1000000000LL)};
         const int r = ::ppoll(fds, nfds, &ts, nullptr);

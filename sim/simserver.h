@@ -124,4 +124,5 @@ private:
     std::atomic<qint64> FBytesIn{0}, FBytesOut{0};
     std::atomic<int> FBadChecksums{0};
     std::thread FThread;
+    bool FOutputDueExact = false; // pumpOutput's time is a line's end (simulator thread only)
 };
