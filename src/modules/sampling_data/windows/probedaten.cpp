@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <cstdio>
 #include "probedaten.h"
 
 #include "evaluation.h"
@@ -10,6 +12,7 @@
 #include "shell/shellinterface.h"
 #include "shell/windows/dialogs.h"
 #include "widgets/progressbar.h"
+#include "widgets/textwidth.h"
 #include "workbook.h"
 
 #include <QAction>
@@ -476,6 +479,8 @@ void TfProbedaten::BuildRecordColumns()
 
 void TfProbedaten::FillRecordList()
 {
+    QElapsedTimer tt; tt.start();
+    struct P { QElapsedTimer &t; ~P(){ fprintf(stderr, "fill %.2f ms\n", t.nsecsElapsed()/1e6);} } pp{tt};
     const bool climate = FReadout.ClimateColumns;
     const QList<TRecordColumn> cols = RecordColumns(climate);
     lvRecords->setUpdatesEnabled(false);
@@ -483,8 +488,10 @@ void TfProbedaten::FillRecordList()
     lvRecords->clearSelection();
     lvRecords->clearContents();
     lvRecords->setRowCount(FReadout.Records.size());
-    const QFontMetrics fm = lvRecords->fontMetrics();
-    QList<int> widths(cols.size(), 0);
+    QList<QStringList> columnTexts(cols.size());
+    // The view learns of the new cells once, below, not cell by cell.
+    QAbstractItemModel *model = lvRecords->model();
+    const bool modelSignals = model->blockSignals(true);
     for (int row = 0; row < FReadout.Records.size(); ++row) {
         T_SAMPLEDATA &rec = FReadout.Records[row];
         const QStringList cells = RecordRowTexts(rec, climate);
@@ -503,12 +510,17 @@ void TfProbedaten::FillRecordList()
                 item->setForeground(QColor(Qt::black));
             }
             lvRecords->setItem(row, c, item);
-            widths[c] = qMax(widths[c], fm.horizontalAdvance(cells.at(c)));
+            columnTexts[c] << cells.at(c);
         }
     }
+    model->blockSignals(modelSignals);
+    if (lvRecords->rowCount() > 0 && lvRecords->columnCount() > 0)
+        emit model->dataChanged(model->index(0, 0),
+                                model->index(lvRecords->rowCount() - 1, lvRecords->columnCount() - 1));
     // Widen a column whose longest text would be cut (a check box sits in front of the number).
+    const QFontMetrics fm = lvRecords->fontMetrics();
     for (int c = 0; c < cols.size(); ++c) {
-        const int need = widths[c] + (c == 0 ? 40 : 14);
+        const int need = WidestTextAdvance(fm, columnTexts.at(c)) + (c == 0 ? 40 : 14);
         if (need > lvRecords->columnWidth(c))
             lvRecords->setColumnWidth(c, need);
     }
