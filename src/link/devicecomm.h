@@ -189,13 +189,13 @@ private:
     // writes the next one in the same step, and the worker, woken afterwards, only notes it. Any
     // other line, or an answer while the worker is busy, goes the worker's way in arrival order.
     // All of these are guarded by FRXDataLock.
-    quint64 FWriteSeq = 0;   // counts the writes
-    quint64 FAwaitSeq = 0;   // the write whose answer is awaited (0: none)
-    quint64 FParkedSeq = 0;  // the write the worker is parked on (0: not parked)
-    quint64 FTakenSeq = 0;   // the write whose answer the main thread took
-    quint64 FDoneSeq = 0;    // the newest write the main thread has reported
-    quint64 FEpochSeq = 0;   // writes below this one belong to a stopped worker
-    TOrder FAwaited;         // the order of FAwaitSeq as written
+    quint64 FWriteSeq = 0;  // counts the writes
+    quint64 FAwaitSeq = 0;  // the write whose answer is awaited (0: none)
+    quint64 FParkedSeq = 0; // the write the worker is parked on (0: not parked)
+    quint64 FTakenSeq = 0;  // the write whose answer the main thread took
+    quint64 FDoneSeq = 0;   // the newest write the main thread has reported
+    quint64 FEpochSeq = 0;  // writes below this one belong to a stopped worker
+    TOrder FAwaited;        // the order of FAwaitSeq as written
     TDeviceCommFinishedOrderCallback FFinishedOrderCB;
     TDeviceCommDebugMsgCallback FDebugMsgCB;
 

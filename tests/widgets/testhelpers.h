@@ -41,3 +41,4 @@ int runMeterTests(int argc, char **argv);
 int runButtonTests(int argc, char **argv);
 int runRenderingTests(int argc, char **argv);
 int runProgressBarTests(int argc, char **argv);
+int runTextWidthTests(int argc, char **argv);

@@ -1,6 +1,6 @@
+#include "probedaten.h"
 #include <QElapsedTimer>
 #include <cstdio>
-#include "probedaten.h"
 
 #include "evaluation.h"
 #include "flowchartpanel.h"
@@ -479,8 +479,13 @@ void TfProbedaten::BuildRecordColumns()
 
 void TfProbedaten::FillRecordList()
 {
-    QElapsedTimer tt; tt.start();
-    struct P { QElapsedTimer &t; ~P(){ fprintf(stderr, "fill %.2f ms\n", t.nsecsElapsed()/1e6);} } pp{tt};
+    QElapsedTimer tt;
+    tt.start();
+    struct P
+    {
+        QElapsedTimer &t;
+        ~P() { fprintf(stderr, "fill %.2f ms\n", t.nsecsElapsed() / 1e6); }
+    } pp{tt};
     const bool climate = FReadout.ClimateColumns;
     const QList<TRecordColumn> cols = RecordColumns(climate);
     lvRecords->setUpdatesEnabled(false);
