@@ -1,6 +1,4 @@
 #include "probedaten.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "evaluation.h"
 #include "flowchartpanel.h"
@@ -479,13 +477,6 @@ void TfProbedaten::BuildRecordColumns()
 
 void TfProbedaten::FillRecordList()
 {
-    QElapsedTimer tt;
-    tt.start();
-    struct P
-    {
-        QElapsedTimer &t;
-        ~P() { fprintf(stderr, "fill %.2f ms\n", t.nsecsElapsed() / 1e6); }
-    } pp{tt};
     const bool climate = FReadout.ClimateColumns;
     const QList<TRecordColumn> cols = RecordColumns(climate);
     lvRecords->setUpdatesEnabled(false);
