@@ -304,20 +304,6 @@ void TDeviceCommThread::finishOnMain(quint64 seq, const TOrder &report)
     FDataEvent.set();
 }
 
-bool TDeviceCommThread::takeLineOrPark(QByteArray &line, quint64 seq)
-{
-    std::lock_guard<std::mutex> lk(FRXDataLock);
-    if (FRXData.empty()) {
-        FParkedSeq = seq;
-        return false;
-    }
-    line = FRXData.front();
-    FRXData.pop_front();
-    if (FRXData.empty())
-        FDataEvent.reset();
-    return true;
-}
-
 TDeviceCommThread::Parked TDeviceCommThread::unpark(quint64 seq)
 {
     std::lock_guard<std::mutex> lk(FRXDataLock);
@@ -352,11 +338,13 @@ void TDeviceCommThread::dropAwaited(quint64 seq)
         FAwaitSeq = 0;
 }
 
-bool TDeviceCommThread::takeLine(QByteArray &line)
+bool TDeviceCommThread::takeLine(QByteArray &line, quint64 parkOn)
 {
     std::lock_guard<std::mutex> lk(FRXDataLock);
-    if (FRXData.empty())
+    if (FRXData.empty()) {
+        FParkedSeq = parkOn;
         return false;
+    }
     line = FRXData.front();
     FRXData.pop_front();
     if (FRXData.empty())
@@ -550,7 +538,7 @@ void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
         QByteArray line;
         while (Clock::now() < deadline) {
             line.clear();
-            if (!takeLineOrPark(line, step.seq)) {
+            if (!takeLine(line, step.seq)) {
                 const bool woken = FDataEvent.waitUntil(deadline, FStop);
                 switch (unpark(step.seq)) {
                 case Parked::TakenOnMain:

@@ -150,11 +150,9 @@ private:
     // On the main thread, right behind a report: the next queued order is written at once, so that
     // it does not wait for two more hand-overs between the threads.
     void writeNextOnMain();
-    // Takes the oldest received line; false when none waits.
-    bool takeLine(QByteArray &line);
-    // Takes the oldest received line; when none waits, the worker parks on the write seq: from
-    // now on the main thread may take that write's answer itself.
-    bool takeLineOrPark(QByteArray &line, quint64 seq);
+    // Takes the oldest received line; false when none waits. Then the worker is parked on the
+    // write parkOn (0: on none): from now on the main thread may take that write's answer itself.
+    bool takeLine(QByteArray &line, quint64 parkOn = 0);
     // Leaves the parked state; tells whether the main thread took the write's answer meanwhile.
     Parked unpark(quint64 seq);
     // Waits until the main thread has reported the write it took; false when stopping.
