@@ -12,7 +12,6 @@
 #include "modules/sampling_data/workbook.h"
 #include "settings/settings.h"
 #include "settings/settingspaths.h"
-#include "shell/calibrationdue.h"
 #include "shell/clientid.h"
 
 #include <QCoreApplication>
@@ -379,12 +378,7 @@ int RunReport(TCtlSession &session, const TCtlArgs &args)
     }
     if ((rc = Ctl::ReadCalibration(session)) != CtlExit::Done)
         return rc;
-    const TDeviceInfo &info = session.DeviceInfo();
-    TReportIdentity identity;
-    identity.serialNumber = info.SerialNumber;
-    identity.firmware = info.FirmwareText;
-    identity.lastCalibration = CalibrationText(info.LastCalibration);
-    identity.nextCalibration = CalibrationText(info.NextCalibration);
+    const TReportIdentity identity = ReportIdentityOf(session.DeviceInfo());
     TReportOptions options;
     options.climate = op.ClimateColumns;
     QString error;
@@ -396,7 +390,7 @@ int RunReport(TCtlSession &session, const TCtlArgs &args)
     for (const int n : numbers)
         written.append(n);
     if (out.Json())
-        out.Document({{QStringLiteral("serial_number"), info.SerialNumber},
+        out.Document({{QStringLiteral("serial_number"), identity.serialNumber},
                       {QStringLiteral("file"), QFileInfo(file).absoluteFilePath()},
                       {QStringLiteral("records"), written}});
     else

@@ -3,6 +3,7 @@
 #include "evaluation.h"
 #include "flowchart.h"
 #include "link/frame.h"
+#include "shell/calibrationdue.h"
 #include "shell/shellinterface.h"
 
 #include <QCoreApplication>
@@ -323,4 +324,14 @@ bool WriteSamplingReport(const QString &file, const QList<T_SAMPLEDATA> &records
         return fail(
             SamplingReport::tr("Die Datei %1 kann nicht geschrieben werden").arg(QDir::toNativeSeparators(file)));
     return true;
+}
+
+TReportIdentity ReportIdentityOf(const TDeviceInfo &info)
+{
+    TReportIdentity identity;
+    identity.serialNumber = info.SerialNumber;
+    identity.firmware = info.FirmwareText;
+    identity.lastCalibration = CalibrationText(info.LastCalibration);
+    identity.nextCalibration = CalibrationText(info.NextCalibration);
+    return identity;
 }

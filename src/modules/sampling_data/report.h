@@ -21,6 +21,10 @@ struct TReportIdentity
     QString nextCalibration;
 };
 
+struct TDeviceInfo;
+// The report's identity block from what the program knows of the pump.
+TReportIdentity ReportIdentityOf(const TDeviceInfo &info);
+
 struct TReportOptions
 {
     // The records carry climate values (the list's climate columns): temperature, humidity and

@@ -1100,12 +1100,7 @@ void TfProbedaten::WriteReport()
         Shell().ReportInfo(text);
         return;
     }
-    const TDeviceInfo &info = Shell().DeviceInfo();
-    TReportIdentity identity;
-    identity.serialNumber = info.SerialNumber;
-    identity.firmware = info.FirmwareText;
-    identity.lastCalibration = CalibrationText(info.LastCalibration);
-    identity.nextCalibration = CalibrationText(info.NextCalibration);
+    const TReportIdentity identity = ReportIdentityOf(Shell().DeviceInfo());
     TReportOptions options;
     options.climate = FReadout.ClimateColumns;
     QString error;
