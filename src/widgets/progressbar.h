@@ -1,7 +1,8 @@
 // The progress bar of long transfers. QProgressBar redraws itself at once for every new value,
 // which costs more than a transfer step of the link it shows; this bar takes every value at once
 // (value() is always exact) but draws at most every RedrawIntervalMs, and always the first and
-// the last value.
+// the last value. A value between is drawn with the first step after the interval, or by a timer
+// when the steps stop.
 #pragma once
 
 #include <QElapsedTimer>

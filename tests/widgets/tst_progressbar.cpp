@@ -52,8 +52,10 @@ private slots:
 
         bar->showProgress(0, maximum);
         QVERIFY(bar->isVisible());
+        QVERIFY(!bar->redrawPending());
+        // the first value is drawn as soon as the caller is back in the event loop
+        QTRY_VERIFY(counter.paints >= 1);
         const int afterFirst = counter.paints;
-        QVERIFY(afterFirst >= 1); // the first value is drawn at once
         for (int v = 1; v <= steps; ++v) {
             bar->showProgress(v, maximum);
             QCOMPARE(bar->value(), v);
