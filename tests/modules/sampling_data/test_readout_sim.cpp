@@ -35,6 +35,8 @@ private slots:
         shell.reset();
     }
     void fullReadOut();
+    void rowsMadeAheadMatchAFreshFill_data();
+    void rowsMadeAheadMatchAFreshFill();
     void deviceSilentInTheMiddle();
     void deviceUnplugged();
 };
@@ -73,6 +75,72 @@ void TestReadoutSim::fullReadOut()
     QCOMPARE(gdr.first(), QString("GDR;99;2"));
     QCOMPARE(gdr.last(), QString("GDR;36;1"));
     QCOMPARE(shell->sim.badChecksumLines(), 0);
+}
+
+namespace {
+// Everything a row shows, cell by cell, and the column widths.
+QStringList ListSnapshot(const QTableWidget *lv)
+{
+    QStringList out;
+    for (int c = 0; c < lv->columnCount(); ++c)
+        out << QStringLiteral("width %1: %2").arg(c).arg(lv->columnWidth(c));
+    for (int r = 0; r < lv->rowCount(); ++r)
+        for (int c = 0; c < lv->columnCount(); ++c) {
+            const QTableWidgetItem *it = lv->item(r, c);
+            if (!it) {
+                out << QStringLiteral("%1/%2 none").arg(r).arg(c);
+                continue;
+            }
+            out << QStringLiteral("%1/%2 %3 bg %4 fg %5 flags %6 align %7 check %8")
+                       .arg(QString::number(r), QString::number(c), it->text(),
+                            it->background().color().name(QColor::HexArgb),
+                            it->foreground().color().name(QColor::HexArgb), QString::number(int(it->flags())),
+                            QString::number(it->textAlignment()),
+                            QString::number(it->data(Qt::CheckStateRole).toInt()));
+        }
+    return out;
+}
+} // namespace
+
+// The list's rows are made while the read-out waits for the wire; what the end puts into the
+// list must be exactly what a fill from the records gives, also when the climate columns appear
+// only with an older record.
+void TestReadoutSim::rowsMadeAheadMatchAFreshFill_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("newestWithoutClimate");
+    QTest::newRow("64 of 100, all with climate") << 100 << 0;
+    QTest::newRow("newest 20 without climate") << 40 << 20;
+    QTest::newRow("none with climate") << 30 << 30;
+}
+
+void TestReadoutSim::rowsMadeAheadMatchAFreshFill()
+{
+    QFETCH(int, count);
+    QFETCH(int, newestWithoutClimate);
+    startWindow();
+    QList<SimRecord> model = SimRecordsFamily::MakeRecords(count, 1, true);
+    for (int i = count - newestWithoutClimate; i < count; ++i)
+        model[i].climateState = 0;
+    records()->setRecords(model);
+    QTest::mouseClick(w->findChild<QPushButton *>("btnLoad"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Readout().LastEnding >= 0, 60000);
+    QCOMPARE(w->Readout().LastEnding, int(TRecordReadout::EndComplete));
+    const int read = qMin(count, 64);
+    QCOMPARE(w->Readout().ClimateColumns, newestWithoutClimate < read);
+    // most rows came from those made ahead (the last record's row is made at the end)
+    QVERIFY2(w->RowsMadeAhead() >= read / 2, qPrintable(QString::number(w->RowsMadeAhead())));
+
+    auto *lv = w->findChild<QTableWidget *>("lvRecords");
+    QCOMPARE(lv->rowCount(), read);
+    const QStringList ahead = ListSnapshot(lv);
+    w->BuildRecordColumns();
+    w->FillRecordList();
+    QCOMPARE(w->RowsMadeAhead(), 0);
+    const QStringList fresh = ListSnapshot(lv);
+    QCOMPARE(ahead.size(), fresh.size());
+    for (int i = 0; i < ahead.size(); ++i)
+        QCOMPARE(ahead.at(i), fresh.at(i));
 }
 
 void TestReadoutSim::deviceSilentInTheMiddle()

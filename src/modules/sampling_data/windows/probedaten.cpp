@@ -421,6 +421,12 @@ void TfProbedaten::ReadoutStarted()
 void TfProbedaten::ReadoutProgress(int value, int maximum)
 {
     ShowProgress(value, maximum);
+    // After this step the next block's order goes out; the rows are made while it is on the line.
+    if (!FPreparePosted) {
+        FPreparePosted = true;
+        QMetaObject::invokeMethod(
+            this, [this] { PrepareRows(); }, Qt::QueuedConnection);
+    }
 }
 
 void TfProbedaten::ShowProgress(int value, int maximum)
@@ -433,7 +439,7 @@ void TfProbedaten::ReadoutFinished(int how)
     pbProgress->hideProgress();
     SetBusyButtons(LogBusy());
     BuildRecordColumns();
-    FillRecordList();
+    FillRecordRows();
     if (FReadout.Records.isEmpty())
         ClearDetails();
     else
@@ -477,7 +483,65 @@ void TfProbedaten::BuildRecordColumns()
 
 void TfProbedaten::FillRecordList()
 {
+    // Records or texts may have changed since rows were made ahead: every row is made afresh.
+    FPrepared = {};
+    FillRecordRows();
+}
+
+TfProbedaten::TRowItems TfProbedaten::MakeRowItems(T_SAMPLEDATA &rec, const QList<TRecordColumn> &cols, bool climate,
+                                                   QList<QStringList> &columnTexts) const
+{
+    TRowItems items;
+    const QStringList cells = RecordRowTexts(rec, climate);
+    items.reserve(cells.size());
+    for (int c = 0; c < cells.size() && c < cols.size(); ++c) {
+        auto item = std::make_unique<QTableWidgetItem>(cells.at(c));
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (c == 0) {
+            flags |= Qt::ItemIsUserCheckable;
+            item->setCheckState(Qt::Unchecked);
+        }
+        item->setFlags(flags);
+        item->setTextAlignment((cols.at(c).rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        const QColor bg = RecordCellColor(rec, c, climate);
+        if (bg.isValid()) {
+            item->setBackground(bg);
+            item->setForeground(QColor(Qt::black));
+        }
+        items.push_back(std::move(item));
+        columnTexts[c] << cells.at(c);
+    }
+    return items;
+}
+
+void TfProbedaten::PrepareRows()
+{
+    FPreparePosted = false;
+    if (!FReadout.ReadingRecords)
+        return;
     const bool climate = FReadout.ClimateColumns;
+    if (climate != FPrepared.climate || FPrepared.rows.size() > size_t(FReadout.Records.size()))
+        FPrepared = {climate, {}, {}};
+    // The last record may still get blocks (a channel block repeated on the line); the ones
+    // before it are complete for good.
+    const int upTo = int(FReadout.Records.size()) - 1;
+    if (int(FPrepared.rows.size()) >= upTo)
+        return;
+    const QList<TRecordColumn> cols = RecordColumns(climate);
+    QList<QStringList> columnTexts(cols.size());
+    for (int row = int(FPrepared.rows.size()); row < upTo; ++row)
+        FPrepared.rows.push_back(MakeRowItems(FReadout.Records[row], cols, climate, columnTexts));
+    const QFontMetrics fm = lvRecords->fontMetrics();
+    FPrepared.widest.resize(cols.size());
+    for (int c = 0; c < cols.size(); ++c)
+        FPrepared.widest[c] = qMax(FPrepared.widest.at(c), WidestTextAdvance(fm, columnTexts.at(c)));
+}
+
+void TfProbedaten::FillRecordRows()
+{
+    const bool climate = FReadout.ClimateColumns;
+    if (FPrepared.climate != climate)
+        FPrepared = {};
     const QList<TRecordColumn> cols = RecordColumns(climate);
     lvRecords->setUpdatesEnabled(false);
     const QSignalBlocker block(lvRecords);
@@ -488,26 +552,15 @@ void TfProbedaten::FillRecordList()
     // The view learns of the new cells once, below, not cell by cell.
     QAbstractItemModel *model = lvRecords->model();
     const bool modelSignals = model->blockSignals(true);
+    FRowsMadeAhead = int(qMin(FPrepared.rows.size(), size_t(FReadout.Records.size())));
     for (int row = 0; row < FReadout.Records.size(); ++row) {
-        T_SAMPLEDATA &rec = FReadout.Records[row];
-        const QStringList cells = RecordRowTexts(rec, climate);
-        for (int c = 0; c < cells.size() && c < cols.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells.at(c));
-            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (c == 0) {
-                flags |= Qt::ItemIsUserCheckable;
-                item->setCheckState(Qt::Unchecked);
-            }
-            item->setFlags(flags);
-            item->setTextAlignment((cols.at(c).rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            const QColor bg = RecordCellColor(rec, c, climate);
-            if (bg.isValid()) {
-                item->setBackground(bg);
-                item->setForeground(QColor(Qt::black));
-            }
-            lvRecords->setItem(row, c, item);
-            columnTexts[c] << cells.at(c);
-        }
+        TRowItems made;
+        if (size_t(row) < FPrepared.rows.size())
+            made = std::move(FPrepared.rows[row]);
+        else
+            made = MakeRowItems(FReadout.Records[row], cols, climate, columnTexts);
+        for (int c = 0; c < int(made.size()); ++c)
+            lvRecords->setItem(row, c, made[c].release());
     }
     model->blockSignals(modelSignals);
     if (lvRecords->rowCount() > 0 && lvRecords->columnCount() > 0)
@@ -516,10 +569,12 @@ void TfProbedaten::FillRecordList()
     // Widen a column whose longest text would be cut (a check box sits in front of the number).
     const QFontMetrics fm = lvRecords->fontMetrics();
     for (int c = 0; c < cols.size(); ++c) {
-        const int need = WidestTextAdvance(fm, columnTexts.at(c)) + (c == 0 ? 40 : 14);
+        const int widest = qMax(WidestTextAdvance(fm, columnTexts.at(c)), FPrepared.widest.value(c));
+        const int need = widest + (c == 0 ? 40 : 14);
         if (need > lvRecords->columnWidth(c))
             lvRecords->setColumnWidth(c, need);
     }
+    FPrepared = {};
     lvRecords->setUpdatesEnabled(true);
     // the rows are new and none is selected: the details of the old selection go with it
     ClearDetails();

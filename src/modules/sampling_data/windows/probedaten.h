@@ -11,6 +11,7 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -22,8 +23,10 @@ class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTableWidget;
+class QTableWidgetItem;
 class TWorkbookWriter;
 class TFlowChartPanel;
+struct TRecordColumn;
 
 class TfProbedaten : public TQorForm
 {
@@ -46,6 +49,8 @@ public:
     // List and details.
     void BuildRecordColumns();
     void FillRecordList();
+    // Rows the last fill took from those made during the read-out.
+    int RowsMadeAhead() const { return FRowsMadeAhead; }
     void ShowDetails();
     void ClearDetails();
     // The device-information table of the export, built afresh whenever the window is shown.
@@ -100,6 +105,14 @@ private:
     void ReadoutStarted();
     void ReadoutProgress(int value, int maximum);
     void ReadoutFinished(int how);
+    // The rows of the records read so far, made while the read-out waits for its next blocks, so
+    // that its end only has to put them into the list.
+    void PrepareRows();
+    using TRowItems = std::vector<std::unique_ptr<QTableWidgetItem>>;
+    TRowItems MakeRowItems(T_SAMPLEDATA &rec, const QList<TRecordColumn> &cols, bool climate,
+                           QList<QStringList> &columnTexts) const;
+    // Fills the list from Records; rows already in FPrepared are taken from there.
+    void FillRecordRows();
     void DeleteAnswered(bool deleted);
     void SelectionChanged();
     void ContextMenuRequested(const QPoint &pos);
@@ -132,6 +145,18 @@ private:
     QList<T_SAMPLEDATA> FReportRecords; // the records of the report being made, logs filled in
     QList<int> FReportLogs;             // positions in FReportRecords whose logs are still to read
     int FReportPos = -1;                // position whose log is being read
+
+    // Rows made ahead for the running read-out: the first rows.size() records, made with the
+    // climate columns shown or not; widest[c] is column c's widest text among them.
+    struct TPreparedRows
+    {
+        bool climate = false;
+        std::vector<TRowItems> rows;
+        QList<int> widest;
+    };
+    TPreparedRows FPrepared;
+    bool FPreparePosted = false;
+    int FRowsMadeAhead = 0;
 
     QTableWidget *lvRecords = nullptr;
     QSplitter *FSplitter = nullptr;
