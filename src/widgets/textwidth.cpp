@@ -1,39 +1,47 @@
 #include "textwidth.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <array>
 
-int WidestTextAdvance(const QFontMetrics &fm, const QStringList &texts)
+void TWidestText::add(const QString &text)
 {
     // Kerning and shaping move a text's width away from the sum of its characters' advances by a
     // pixel or two; the few texts with the largest sums are measured in full, and the widest of
     // those counts.
-    constexpr int Candidates = 3;
-    QHash<char16_t, int> advance;
-    std::array<std::pair<int, qsizetype>, Candidates> top;
-    top.fill({-1, -1});
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        int sum = 0;
-        for (const QChar ch : texts.at(i)) {
-            auto it = advance.constFind(ch.unicode());
-            if (it == advance.constEnd())
-                it = advance.insert(ch.unicode(), fm.horizontalAdvance(ch));
-            sum += it.value();
-        }
-        if (sum <= top.back().first)
-            continue;
-        // a text equal to one kept already adds nothing
-        if (std::any_of(top.begin(), top.end(),
-                        [&](const auto &kept) { return kept.second >= 0 && texts.at(kept.second) == texts.at(i); }))
-            continue;
-        top.back() = {sum, i};
-        std::sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    int sum = 0;
+    for (const QChar ch : text) {
+        auto it = FAdvance.constFind(ch.unicode());
+        if (it == FAdvance.constEnd())
+            it = FAdvance.insert(ch.unicode(), FFm.horizontalAdvance(ch));
+        sum += it.value();
     }
+    if (sum <= FTop.back().estimate)
+        return;
+    // a text equal to one kept already adds nothing
+    if (std::any_of(FTop.begin(), FTop.end(),
+                    [&](const TCandidate &kept) { return kept.estimate >= 0 && kept.text == text; }))
+        return;
+    FTop.back() = {sum, text, -1};
+    std::sort(FTop.begin(), FTop.end(),
+              [](const TCandidate &a, const TCandidate &b) { return a.estimate > b.estimate; });
+}
+
+int TWidestText::widest()
+{
     int widest = 0;
-    for (const auto &kept : top)
-        if (kept.second >= 0)
-            widest = std::max(widest, fm.horizontalAdvance(texts.at(kept.second)));
+    for (TCandidate &kept : FTop) {
+        if (kept.estimate < 0)
+            continue;
+        if (kept.measured < 0)
+            kept.measured = FFm.horizontalAdvance(kept.text);
+        widest = std::max(widest, kept.measured);
+    }
     return widest;
+}
+
+int WidestTextAdvance(const QFontMetrics &fm, const QStringList &texts)
+{
+    TWidestText widest(fm);
+    for (const QString &text : texts)
+        widest.add(text);
+    return widest.widest();
 }

@@ -41,6 +41,25 @@ private slots:
             QCOMPARE(WidestTextAdvance(fm, texts), full);
         }
     }
+    // Texts that come one by one, the widest asked for in between (as the list asks while its
+    // rows are made): always the widest of the texts so far, also when a later text takes the
+    // place of one measured already.
+    void oneByOneSameAsMeasuringEveryText_data() { sameAsMeasuringEveryText_data(); }
+    void oneByOneSameAsMeasuringEveryText()
+    {
+        QFETCH(QStringList, texts);
+        for (const QFont &font : {QFont(), QFont(QStringLiteral("Serif"), 13), QFont(QStringLiteral("Monospace"), 9)}) {
+            const QFontMetrics fm(font);
+            TWidestText widest(fm);
+            QCOMPARE(widest.widest(), 0);
+            int full = 0;
+            for (const QString &t : texts) {
+                widest.add(t);
+                full = std::max(full, fm.horizontalAdvance(t));
+                QCOMPARE(widest.widest(), full);
+            }
+        }
+    }
     void noTexts() { QCOMPARE(WidestTextAdvance(QFontMetrics(QFont()), QStringList()), 0); }
 };
 

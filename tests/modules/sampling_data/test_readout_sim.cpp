@@ -5,6 +5,7 @@
 
 #include "families/records.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void fullReadOut();
     void rowsMadeAheadMatchAFreshFill_data();
     void rowsMadeAheadMatchAFreshFill();
+    void aNewReadOutEmptiesTheList();
     void deviceSilentInTheMiddle();
     void deviceUnplugged();
 };
@@ -141,6 +143,32 @@ void TestReadoutSim::rowsMadeAheadMatchAFreshFill()
     QCOMPARE(ahead.size(), fresh.size());
     for (int i = 0; i < ahead.size(); ++i)
         QCOMPARE(ahead.at(i), fresh.at(i));
+}
+
+// The rows and details of the last read-out go as soon as the next one runs, not only at its end.
+void TestReadoutSim::aNewReadOutEmptiesTheList()
+{
+    startWindow();
+    records()->setRecords(SimRecordsFamily::MakeRecords(8, 1));
+    auto *load = w->findChild<QPushButton *>("btnLoad");
+    auto *lv = w->findChild<QTableWidget *>("lvRecords");
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Readout().LastEnding >= 0, 30000);
+    QCOMPARE(lv->rowCount(), 8);
+    QCOMPARE(w->findChild<QGroupBox *>("gbDetails")->title(), QString("Probe-Nr. 8"));
+
+    {
+        std::lock_guard<std::recursive_mutex> lk(shell->sim.device().mutex());
+        shell->sim.device().faults().answerDelayMs = 20; // so that the read-out is still running
+    }
+    w->Readout().LastEnding = -1;
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Readout().ReadingRecords && lv->rowCount() == 0, 30000);
+    QCOMPARE(w->findChild<QGroupBox *>("gbDetails")->title(), QString("Probenahmedetails"));
+    QVERIFY(w->Readout().ReadingRecords); // emptied while the read-out runs
+    QTRY_VERIFY_WITH_TIMEOUT(w->Readout().LastEnding >= 0, 30000);
+    QCOMPARE(w->Readout().LastEnding, int(TRecordReadout::EndComplete));
+    QCOMPARE(lv->rowCount(), 8);
 }
 
 void TestReadoutSim::deviceSilentInTheMiddle()

@@ -412,10 +412,21 @@ void TfProbedaten::ShowWarning(const QString &text)
 
 void TfProbedaten::ReadoutStarted()
 {
-    // The records of the last read-out are gone; their rows go with them.
+    // The records of the last read-out are gone; their rows go with them, right after the
+    // read-out's first order has gone out (emptying a full list takes longer than the line
+    // needs for a block). Until then no row leads to a record: rows are found by number.
     SetBusyButtons(true);
-    FillRecordList();
-    ClearDetails();
+    FPrepared = {};
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A read-out that has ended meanwhile has put its own rows into the list.
+            if (!FReadout.ReadingRecords)
+                return;
+            FillRecordList();
+            ClearDetails();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfProbedaten::ReadoutProgress(int value, int maximum)
@@ -439,7 +450,8 @@ void TfProbedaten::ReadoutFinished(int how)
     pbProgress->hideProgress();
     SetBusyButtons(LogBusy());
     BuildRecordColumns();
-    FillRecordRows();
+    // the first row is selected at once: its details replace the old ones
+    FillRecordRows(!FReadout.Records.isEmpty());
     if (FReadout.Records.isEmpty())
         ClearDetails();
     else
@@ -465,6 +477,15 @@ void TfProbedaten::DeleteAnswered(bool deleted)
 void TfProbedaten::BuildRecordColumns()
 {
     const QList<TRecordColumn> cols = RecordColumns(FReadout.ClimateColumns);
+    // The same columns as now (the next read-out in the same language): they stay as they are,
+    // with the widths the operator or the last rows gave them.
+    bool same = lvRecords->columnCount() == cols.size();
+    for (int c = 0; same && c < cols.size(); ++c) {
+        const QTableWidgetItem *head = lvRecords->horizontalHeaderItem(c);
+        same = head && head->text() == cols.at(c).caption;
+    }
+    if (same)
+        return;
     lvRecords->setUpdatesEnabled(false);
     lvRecords->clear(); // the rows' cells belong to the old columns
     lvRecords->setRowCount(0);
@@ -489,7 +510,7 @@ void TfProbedaten::FillRecordList()
 }
 
 TfProbedaten::TRowItems TfProbedaten::MakeRowItems(T_SAMPLEDATA &rec, const QList<TRecordColumn> &cols, bool climate,
-                                                   QList<QStringList> &columnTexts) const
+                                                   std::vector<TWidestText> &widest) const
 {
     TRowItems items;
     const QStringList cells = RecordRowTexts(rec, climate);
@@ -509,7 +530,7 @@ TfProbedaten::TRowItems TfProbedaten::MakeRowItems(T_SAMPLEDATA &rec, const QLis
             item->setForeground(QColor(Qt::black));
         }
         items.push_back(std::move(item));
-        columnTexts[c] << cells.at(c);
+        widest[c].add(cells.at(c));
     }
     return items;
 }
@@ -528,19 +549,19 @@ void TfProbedaten::PrepareRows()
     if (int(FPrepared.rows.size()) >= upTo)
         return;
     const QList<TRecordColumn> cols = RecordColumns(climate);
-    QList<QStringList> columnTexts(cols.size());
+    if (FPrepared.widest.size() != size_t(cols.size()))
+        FPrepared.widest.assign(cols.size(), TWidestText(lvRecords->fontMetrics()));
     for (int row = int(FPrepared.rows.size()); row < upTo; ++row)
-        FPrepared.rows.push_back(MakeRowItems(FReadout.Records[row], cols, climate, columnTexts));
-    const QFontMetrics fm = lvRecords->fontMetrics();
-    FPrepared.widest.resize(cols.size());
-    for (int c = 0; c < cols.size(); ++c)
-        FPrepared.widest[c] = qMax(FPrepared.widest.at(c), WidestTextAdvance(fm, columnTexts.at(c)));
+        FPrepared.rows.push_back(MakeRowItems(FReadout.Records[row], cols, climate, FPrepared.widest));
+    // texts that have become the widest candidates are measured now, not at the end
+    for (TWidestText &column : FPrepared.widest)
+        column.widest();
 }
 
-void TfProbedaten::FillRecordRows()
+void TfProbedaten::FillRecordRows(bool keepDetails)
 {
     const bool climate = FReadout.ClimateColumns;
-    if (FPrepared.climate != climate)
+    if (FPrepared.climate != climate || FPrepared.rows.size() > size_t(FReadout.Records.size()))
         FPrepared = {};
     const QList<TRecordColumn> cols = RecordColumns(climate);
     lvRecords->setUpdatesEnabled(false);
@@ -548,7 +569,9 @@ void TfProbedaten::FillRecordRows()
     lvRecords->clearSelection();
     lvRecords->clearContents();
     lvRecords->setRowCount(FReadout.Records.size());
-    QList<QStringList> columnTexts(cols.size());
+    std::vector<TWidestText> widest = std::move(FPrepared.widest);
+    if (widest.size() != size_t(cols.size()))
+        widest.assign(cols.size(), TWidestText(lvRecords->fontMetrics()));
     // The view learns of the new cells once, below, not cell by cell.
     QAbstractItemModel *model = lvRecords->model();
     const bool modelSignals = model->blockSignals(true);
@@ -558,7 +581,7 @@ void TfProbedaten::FillRecordRows()
         if (size_t(row) < FPrepared.rows.size())
             made = std::move(FPrepared.rows[row]);
         else
-            made = MakeRowItems(FReadout.Records[row], cols, climate, columnTexts);
+            made = MakeRowItems(FReadout.Records[row], cols, climate, widest);
         for (int c = 0; c < int(made.size()); ++c)
             lvRecords->setItem(row, c, made[c].release());
     }
@@ -567,17 +590,16 @@ void TfProbedaten::FillRecordRows()
         emit model->dataChanged(model->index(0, 0),
                                 model->index(lvRecords->rowCount() - 1, lvRecords->columnCount() - 1));
     // Widen a column whose longest text would be cut (a check box sits in front of the number).
-    const QFontMetrics fm = lvRecords->fontMetrics();
     for (int c = 0; c < cols.size(); ++c) {
-        const int widest = qMax(WidestTextAdvance(fm, columnTexts.at(c)), FPrepared.widest.value(c));
-        const int need = widest + (c == 0 ? 40 : 14);
+        const int need = widest[c].widest() + (c == 0 ? 40 : 14);
         if (need > lvRecords->columnWidth(c))
             lvRecords->setColumnWidth(c, need);
     }
     FPrepared = {};
     lvRecords->setUpdatesEnabled(true);
     // the rows are new and none is selected: the details of the old selection go with it
-    ClearDetails();
+    if (!keepDetails)
+        ClearDetails();
 }
 
 QList<int> TfProbedaten::CheckedRecordIndexes() const

@@ -6,6 +6,7 @@
 #include "recordexport.h"
 #include "recordreadout.h"
 #include "shell/windows/qorform.h"
+#include "widgets/textwidth.h"
 
 #include <QColor>
 #include <QList>
@@ -109,10 +110,12 @@ private:
     // that its end only has to put them into the list.
     void PrepareRows();
     using TRowItems = std::vector<std::unique_ptr<QTableWidgetItem>>;
+    // The row of one record; its texts go into widest, one per column.
     TRowItems MakeRowItems(T_SAMPLEDATA &rec, const QList<TRecordColumn> &cols, bool climate,
-                           QList<QStringList> &columnTexts) const;
-    // Fills the list from Records; rows already in FPrepared are taken from there.
-    void FillRecordRows();
+                           std::vector<TWidestText> &widest) const;
+    // Fills the list from Records; rows already in FPrepared are taken from there. With
+    // keepDetails the caller shows a record's details right after.
+    void FillRecordRows(bool keepDetails = false);
     void DeleteAnswered(bool deleted);
     void SelectionChanged();
     void ContextMenuRequested(const QPoint &pos);
@@ -147,12 +150,12 @@ private:
     int FReportPos = -1;                // position whose log is being read
 
     // Rows made ahead for the running read-out: the first rows.size() records, made with the
-    // climate columns shown or not; widest[c] is column c's widest text among them.
+    // climate columns shown or not; widest[c] knows column c's widest text among them.
     struct TPreparedRows
     {
         bool climate = false;
         std::vector<TRowItems> rows;
-        QList<int> widest;
+        std::vector<TWidestText> widest;
     };
     TPreparedRows FPrepared;
     bool FPreparePosted = false;
