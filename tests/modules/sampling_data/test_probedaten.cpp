@@ -501,6 +501,9 @@ void TestProbedaten::noDataClearsList()
     QCOMPARE(w->StatusText(), QString("Keine Daten vorhanden"));
     QVERIFY(!w->StatusAlarm());
     QCOMPARE(list()->rowCount(), 0);
+    // ended before its first record: the list and details paint again
+    QVERIFY(list()->updatesEnabled());
+    QVERIFY(get<QGroupBox>("gbDetails")->updatesEnabled());
     QCOMPARE(get<QGroupBox>("gbDetails")->title(), QString("Probenahmedetails"));
 }
 

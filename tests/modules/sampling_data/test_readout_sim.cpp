@@ -166,9 +166,15 @@ void TestReadoutSim::aNewReadOutEmptiesTheList()
     QTRY_VERIFY_WITH_TIMEOUT(w->Readout().ReadingRecords && lv->rowCount() == 0, 30000);
     QCOMPARE(w->findChild<QGroupBox *>("gbDetails")->title(), QString("Probenahmedetails"));
     QVERIFY(w->Readout().ReadingRecords); // emptied while the read-out runs
+    // painted empty once the first record is in, and not frozen afterwards
+    QTRY_VERIFY_WITH_TIMEOUT(w->Readout().Records.size() >= 2, 30000);
+    QVERIFY(w->Readout().ReadingRecords);
+    QVERIFY(lv->updatesEnabled());
+    QVERIFY(w->findChild<QGroupBox *>("gbDetails")->updatesEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(w->Readout().LastEnding >= 0, 30000);
     QCOMPARE(w->Readout().LastEnding, int(TRecordReadout::EndComplete));
     QCOMPARE(lv->rowCount(), 8);
+    QVERIFY(lv->updatesEnabled());
 }
 
 void TestReadoutSim::deviceSilentInTheMiddle()
@@ -189,6 +195,8 @@ void TestReadoutSim::deviceSilentInTheMiddle()
     QCOMPARE(w->StatusText(), QString::fromUtf8("Pumpe ist offline nach 5 Sätzen"));
     QVERIFY(w->StatusAlarm());
     QCOMPARE(w->findChild<QTableWidget *>("lvRecords")->rowCount(), 5);
+    QVERIFY(w->findChild<QTableWidget *>("lvRecords")->updatesEnabled());
+    QVERIFY(w->findChild<QGroupBox *>("gbDetails")->updatesEnabled());
     QVERIFY(!w->findChild<QPushButton *>("btnLoad")->isEnabled());
 }
 

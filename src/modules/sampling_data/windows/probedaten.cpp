@@ -412,11 +412,14 @@ void TfProbedaten::ShowWarning(const QString &text)
 
 void TfProbedaten::ReadoutStarted()
 {
-    // The records of the last read-out are gone; their rows go with them, right after the
-    // read-out's first order has gone out (emptying a full list takes longer than the line
-    // needs for a block). Until then no row leads to a record: rows are found by number.
+    // The records of the last read-out are gone; their rows and details go with them. Both cost
+    // more than the line needs for a short block: the rows are emptied in the step after the
+    // read-out's first order went out, and the emptied list and details are painted with the
+    // first record's progress, while the line carries a record block. Until then no row leads
+    // to a record (rows are found by number).
     SetBusyButtons(true);
     FPrepared = {};
+    HoldListPaint(true);
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -429,9 +432,20 @@ void TfProbedaten::ReadoutStarted()
         Qt::QueuedConnection);
 }
 
+void TfProbedaten::HoldListPaint(bool hold)
+{
+    if (FListPaintHeld == hold)
+        return;
+    FListPaintHeld = hold;
+    lvRecords->setUpdatesEnabled(!hold);
+    gbDetails->setUpdatesEnabled(!hold);
+}
+
 void TfProbedaten::ReadoutProgress(int value, int maximum)
 {
     ShowProgress(value, maximum);
+    if (value > 0)
+        HoldListPaint(false);
     // After this step the next block's order goes out; the rows are made while it is on the line.
     if (!FPreparePosted) {
         FPreparePosted = true;
@@ -447,6 +461,7 @@ void TfProbedaten::ShowProgress(int value, int maximum)
 
 void TfProbedaten::ReadoutFinished(int how)
 {
+    HoldListPaint(false);
     pbProgress->hideProgress();
     SetBusyButtons(LogBusy());
     BuildRecordColumns();
@@ -499,7 +514,7 @@ void TfProbedaten::BuildRecordColumns()
         const int captionWidth = fm.horizontalAdvance(cols.at(c).caption) + 16;
         lvRecords->setColumnWidth(c, qMax(cols.at(c).width, captionWidth));
     }
-    lvRecords->setUpdatesEnabled(true);
+    lvRecords->setUpdatesEnabled(!FListPaintHeld);
 }
 
 void TfProbedaten::FillRecordList()
@@ -596,7 +611,7 @@ void TfProbedaten::FillRecordRows(bool keepDetails)
             lvRecords->setColumnWidth(c, need);
     }
     FPrepared = {};
-    lvRecords->setUpdatesEnabled(true);
+    lvRecords->setUpdatesEnabled(!FListPaintHeld);
     // the rows are new and none is selected: the details of the old selection go with it
     if (!keepDetails)
         ClearDetails();

@@ -106,6 +106,8 @@ private:
     void ReadoutStarted();
     void ReadoutProgress(int value, int maximum);
     void ReadoutFinished(int how);
+    // Keeps the list and the details from painting (their last picture stays) or lets them paint.
+    void HoldListPaint(bool hold);
     // The rows of the records read so far, made while the read-out waits for its next blocks, so
     // that its end only has to put them into the list.
     void PrepareRows();
@@ -160,6 +162,7 @@ private:
     TPreparedRows FPrepared;
     bool FPreparePosted = false;
     int FRowsMadeAhead = 0;
+    bool FListPaintHeld = false;
 
     QTableWidget *lvRecords = nullptr;
     QSplitter *FSplitter = nullptr;
