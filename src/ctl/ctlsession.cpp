@@ -15,6 +15,7 @@
 #include "simserver.h"
 #endif
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -162,18 +163,27 @@ void TCtlSession::SetPolling(bool on)
 
 bool TCtlSession::WaitUntil(const std::function<bool()> &done, int timeoutMs, bool stopOnInterrupt)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(5);
-    connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || (stopOnInterrupt && FInterrupted) || (timeoutMs >= 0 && clock.elapsed() >= timeoutMs))
-            loop.quit();
-    });
     if (done())
         return true;
-    check.start();
+    // Whatever can make done() true is an event (an answer, a signal, the link's state); the loop
+    // looks at it each time the events are handled, before it sleeps again, and otherwise sleeps
+    // (a polling timer would wake the tool hundreds of times a second during a transfer).
+    QEventLoop loop;
+    bool timedOut = false;
+    const auto check = [&] {
+        if (done() || (stopOnInterrupt && FInterrupted) || timedOut)
+            loop.quit();
+    };
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, check);
+    QTimer deadline;
+    if (timeoutMs >= 0) {
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        deadline.start(timeoutMs);
+    }
     loop.exec();
     return done();
 }
