@@ -54,7 +54,6 @@ TfRS232::TfRS232(QObject *parent) : QObject(parent), FPort(new QSerialPort(this)
     FPort->setFlowControl(QSerialPort::NoFlowControl);
 
     FQuietTimer->setSingleShot(true);
-    FQuietTimer->setInterval(QuietTimeoutMs);
     connect(FQuietTimer, &QTimer::timeout, this, &TfRS232::onQuietTimeout);
     connect(FPort, &QSerialPort::readyRead, this, &TfRS232::onReadyRead);
     connect(FPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { onPortError(int(e)); });
@@ -292,9 +291,19 @@ void TfRS232::log(const QString &sender, const QByteArray &data)
     FLog(sender, data);
 }
 
+void TfRS232::noteArrival()
+{
+    // The quiet time counts from the last arrival. Restarting the timer for every arrival would
+    // cost more than reading the bytes (a line comes in many small reads); the timer runs from
+    // the first one and, when it fires early, waits for the rest of the quiet time.
+    FSinceArrival.start();
+    if (!FQuietTimer->isActive())
+        FQuietTimer->start(QuietTimeoutMs);
+}
+
 void TfRS232::onReadyRead()
 {
-    FQuietTimer->start();
+    noteArrival();
     processInput();
     emit bytesArrived();
 }
@@ -310,7 +319,7 @@ void TfRS232::scheduleReread()
         FRereadPending = false;
         if (!FPort->isOpen() || FReady)
             return;
-        FQuietTimer->start();
+        noteArrival();
         processInput();
         emit bytesArrived();
     });
@@ -355,6 +364,11 @@ void TfRS232::processInput()
 
 void TfRS232::onQuietTimeout()
 {
+    const qint64 quiet = FSinceArrival.isValid() ? FSinceArrival.elapsed() : qint64(QuietTimeoutMs);
+    if (quiet < QuietTimeoutMs) {
+        FQuietTimer->start(int(QuietTimeoutMs - quiet));
+        return;
+    }
     // Only a short line fragment is given up; a counted block keeps waiting for its bytes.
     if (FReady || FByteCount > 0)
         return;

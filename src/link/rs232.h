@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -107,6 +108,7 @@ signals:
 private:
     quint64 FConnectionNumber = 0;
     void onReadyRead();
+    void noteArrival();
     void processInput();
     void onQuietTimeout();
     void onPortError(int error);
@@ -115,6 +117,7 @@ private:
 
     QSerialPort *FPort = nullptr;
     QTimer *FQuietTimer = nullptr;
+    QElapsedTimer FSinceArrival; // since the last bytes arrived
     QByteArray FBuffer;
     bool FReady = false;
     int FByteCount = 0;
