@@ -31,6 +31,19 @@ QString ExceptionClassName(const std::exception &e)
     return QString::fromLatin1(raw);
 }
 
+// The log line of the exception being handled: "class: what", or "unknown exception". Only
+// inside a catch block.
+QByteArray CaughtExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return (ExceptionClassName(e) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())).toLatin1();
+    } catch (...) {
+        return QByteArrayLiteral("unknown exception");
+    }
+}
+
 } // namespace
 
 bool IsAnswerLine(const QByteArray &line)
@@ -287,13 +300,9 @@ void TDeviceCommThread::finishOnMain(quint64 seq, const TOrder &report)
             if (FFinishedOrderCB)
                 FFinishedOrderCB(report);
             writeNextOnMain();
-        } catch (const std::exception &e) {
-            if (FLogSink && (!FLoggingOn || FLoggingOn()))
-                FLogSink(QStringLiteral("ERROR"),
-                         (ExceptionClassName(e) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())).toLatin1());
         } catch (...) {
             if (FLogSink && (!FLoggingOn || FLoggingOn()))
-                FLogSink(QStringLiteral("ERROR"), QByteArrayLiteral("unknown exception"));
+                FLogSink(QStringLiteral("ERROR"), CaughtExceptionText());
         }
     }
     {
@@ -427,15 +436,9 @@ void TDeviceCommThread::execute()
             }
             FComError.store(false);
             processOrder(order);
-        } catch (const std::exception &e) {
-            try {
-                Log(QStringLiteral("ERROR"),
-                    (ExceptionClassName(e) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what())).toLatin1());
-            } catch (...) {
-            }
         } catch (...) {
             try {
-                Log(QStringLiteral("ERROR"), QByteArrayLiteral("unknown exception"));
+                Log(QStringLiteral("ERROR"), CaughtExceptionText());
             } catch (...) {
             }
         }

@@ -85,12 +85,12 @@ QStringList ListSnapshot(const QTableWidget *lv)
 {
     QStringList out;
     for (int c = 0; c < lv->columnCount(); ++c)
-        out << QStringLiteral("width %1: %2").arg(c).arg(lv->columnWidth(c));
+        out << QStringLiteral("width %1: %2").arg(QString::number(c), QString::number(lv->columnWidth(c)));
     for (int r = 0; r < lv->rowCount(); ++r)
         for (int c = 0; c < lv->columnCount(); ++c) {
             const QTableWidgetItem *it = lv->item(r, c);
             if (!it) {
-                out << QStringLiteral("%1/%2 none").arg(r).arg(c);
+                out << QStringLiteral("%1/%2 none").arg(QString::number(r), QString::number(c));
                 continue;
             }
             out << QStringLiteral("%1/%2 %3 bg %4 fg %5 flags %6 align %7 check %8")
