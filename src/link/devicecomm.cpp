@@ -295,11 +295,12 @@ void TDeviceCommThread::HandleRXData(const QByteArray &line)
 
 void TDeviceCommThread::finishOnMain(quint64 seq, const TOrder &report)
 {
+    bool parkedOnNext = false;
     if (!FStop.load() && seq >= FEpochSeq) {
         try {
             if (FFinishedOrderCB)
                 FFinishedOrderCB(report);
-            writeNextOnMain();
+            parkedOnNext = writeNextOnMain(seq);
         } catch (...) {
             if (FLogSink && (!FLoggingOn || FLoggingOn()))
                 FLogSink(QStringLiteral("ERROR"), CaughtExceptionText());
@@ -308,8 +309,13 @@ void TDeviceCommThread::finishOnMain(quint64 seq, const TOrder &report)
     {
         std::lock_guard<std::mutex> lk(FRXDataLock);
         FDoneSeq = std::max(FDoneSeq, seq);
+        // The worker still sleeps, parked on the next write: it wakes for that write's window, a
+        // line of its own or a stop, and goes on with whatever the main thread wrote last. Waking
+        // it for every answer would cost each exchange a thread switch.
+        if (parkedOnNext && FParkedSeq != 0 && FParkedSeq == FAwaitSeq)
+            return;
     }
-    // The worker, parked on the write, goes on (with the next order, when one was written).
+    // The worker goes on (with the next order, when one was written).
     FDataEvent.set();
 }
 
@@ -347,17 +353,38 @@ void TDeviceCommThread::dropAwaited(quint64 seq)
         FAwaitSeq = 0;
 }
 
-bool TDeviceCommThread::takeLine(QByteArray &line, quint64 parkOn)
+TDeviceCommThread::Take TDeviceCommThread::takeLine(QByteArray &line, quint64 parkOn)
 {
     std::lock_guard<std::mutex> lk(FRXDataLock);
+    if (parkOn != 0 && (FDoneSeq >= parkOn || FTakenSeq == parkOn))
+        return Take::Answered;
     if (FRXData.empty()) {
         FParkedSeq = parkOn;
-        return false;
+        return Take::Parked;
     }
     line = FRXData.front();
     FRXData.pop_front();
     if (FRXData.empty())
         FDataEvent.reset();
+    return Take::Line;
+}
+
+bool TDeviceCommThread::answeredOnMain(quint64 seq)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    return seq != 0 && (FDoneSeq >= seq || FTakenSeq == seq);
+}
+
+bool TDeviceCommThread::adoptNext(TOrder &order, quint64 &connection, WriteStep &step)
+{
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    if (!FHasNext)
+        return false;
+    FHasNext = false;
+    order = FNext;
+    connection = FNextConnection;
+    step = std::move(FNextWrite);
+    FNextWrite = WriteStep();
     return true;
 }
 
@@ -403,12 +430,9 @@ void TDeviceCommThread::execute()
         try {
             TOrder order;
             bool idle = false;
-            if (FHasNext) {
+            WriteStep first;
+            if (adoptNext(order, FFirstConnection, first)) {
                 // written already, right behind the previous order's report
-                FHasNext = false;
-                order = FNext;
-                WriteStep first = std::move(FNextWrite);
-                FNextWrite = WriteStep();
                 FComError.store(false);
                 processOrder(order, &first);
                 continue;
@@ -427,7 +451,7 @@ void TDeviceCommThread::execute()
                 // Lines that came while no answer was awaited (device messages of an idle
                 // link, a message right behind an answer).
                 QByteArray line;
-                while (!FStop.load() && takeLine(line))
+                while (!FStop.load() && takeLine(line) == Take::Line)
                     handleUnawaitedLine(line);
                 // A new order or a new line sets the event.
                 if (OrderCount() == 0)
@@ -473,6 +497,7 @@ void TDeviceCommThread::writeOnMain(TOrder &order, quint64 &connection, WriteSte
     if (FLogSink && (!FLoggingOn || FLoggingOn()))
         FLogSink(QStringLiteral("PC"), order.TXData);
     step.written = FPort && FPort->SendRaw(order.TXData);
+    step.at = std::chrono::steady_clock::now();
     if (step.written) {
         std::lock_guard<std::mutex> lk(FRXDataLock);
         step.seq = ++FWriteSeq;
@@ -482,22 +507,38 @@ void TDeviceCommThread::writeOnMain(TOrder &order, quint64 &connection, WriteSte
     }
 }
 
-void TDeviceCommThread::writeNextOnMain()
+bool TDeviceCommThread::writeNextOnMain(quint64 answered)
 {
-    if (FStop.load() || FHasNext)
-        return;
+    if (FStop.load())
+        return false;
+    {
+        // A written order the worker has not gone on with yet is replaced only when it is the one
+        // just answered here.
+        std::lock_guard<std::mutex> lk(FRXDataLock);
+        if (FHasNext && (answered == 0 || FNextWrite.seq != answered))
+            return false;
+    }
+    TOrder next;
     {
         std::lock_guard<std::mutex> lk(FOrderQueueLock);
         if (FOrderQueue.empty())
-            return;
-        FNext = FOrderQueue.front();
+            return false;
+        next = FOrderQueue.front();
         FOrderQueue.pop_front();
         FOrdersCleared = false;
     }
+    quint64 connection = 0;
+    WriteStep step;
+    writeOnMain(next, connection, step);
+    std::lock_guard<std::mutex> lk(FRXDataLock);
+    const bool parkedOnNext = answered != 0 && step.written && FParkedSeq == answered;
+    if (parkedOnNext)
+        FParkedSeq = step.seq;
     FHasNext = true;
-    FNextConnection = 0;
-    FNextWrite = WriteStep();
-    writeOnMain(FNext, FNextConnection, FNextWrite);
+    FNext = std::move(next);
+    FNextConnection = connection;
+    FNextWrite = std::move(step);
+    return parkedOnNext;
 }
 
 void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
@@ -518,7 +559,7 @@ void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
         WriteStep step;
         if (attempt == 0 && first) {
             step = std::move(*first);
-            connection = FNextConnection;
+            connection = FFirstConnection;
         } else if (!runOnMain([&] { writeOnMain(order, connection, step); })) {
             return; // shutting down
         }
@@ -537,11 +578,22 @@ void TDeviceCommThread::processOrder(TOrder &order, WriteStep *first)
         }
 
         // Answer wait: one window from the write on. Lines are judged in the order they came.
-        const auto deadline = Clock::now() + std::chrono::milliseconds(AnswerWindowMs);
+        const auto deadline = step.at + std::chrono::milliseconds(AnswerWindowMs);
+        if (step.written && answeredOnMain(step.seq)) {
+            // A write of the main thread's, answered there too, perhaps after its window.
+            waitDoneOnMain(step.seq);
+            return;
+        }
         QByteArray line;
         while (Clock::now() < deadline) {
             line.clear();
-            if (!takeLine(line, step.seq)) {
+            const Take take = takeLine(line, step.seq);
+            if (take == Take::Answered) {
+                // The main thread took the answer while the worker was on its way here.
+                waitDoneOnMain(step.seq);
+                return;
+            }
+            if (take == Take::Parked) {
                 const bool woken = FDataEvent.waitUntil(deadline, FStop);
                 switch (unpark(step.seq)) {
                 case Parked::TakenOnMain:

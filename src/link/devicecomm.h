@@ -137,6 +137,7 @@ private:
         bool cleared = false;
         bool written = false;
         quint64 seq = 0; // the write's number, when the bytes went out
+        std::chrono::steady_clock::time_point at; // when the bytes went out
         std::deque<QByteArray> earlier;
     };
     // What became of an awaited write while the worker was parked.
@@ -148,11 +149,21 @@ private:
     // On the main thread: the open-port question and the write in one step.
     void writeOnMain(TOrder &order, quint64 &connection, WriteStep &step);
     // On the main thread, right behind a report: the next queued order is written at once, so that
-    // it does not wait for two more hand-overs between the threads.
-    void writeNextOnMain();
-    // Takes the oldest received line; false when none waits. Then the worker is parked on the
-    // write parkOn (0: on none): from now on the main thread may take that write's answer itself.
-    bool takeLine(QByteArray &line, quint64 parkOn = 0);
+    // it does not wait for two more hand-overs between the threads. answered is the write whose
+    // report came just before (0: a report of the worker's). True when the worker, still parked on
+    // that write, is now parked on the new one: the main thread goes on without waking it.
+    bool writeNextOnMain(quint64 answered = 0);
+    // What takeLine found.
+    enum class Take { Line, Parked, Answered };
+    // Takes the oldest received line (Line). When the main thread took the answer of the write
+    // parkOn already, no line is taken (Answered): what waits belongs to a later write. When no
+    // line waits, the worker is parked on parkOn (0: on none), and from now on the main thread
+    // may take that write's answer itself (Parked).
+    Take takeLine(QByteArray &line, quint64 parkOn = 0);
+    // The main thread took the answer of the write seq (and reported it, or is about to).
+    bool answeredOnMain(quint64 seq);
+    // The order the main thread wrote behind a report, when the worker has not gone on with it yet.
+    bool adoptNext(TOrder &order, quint64 &connection, WriteStep &step);
     // Leaves the parked state; tells whether the main thread took the write's answer meanwhile.
     Parked unpark(quint64 seq);
     // Waits until the main thread has reported the write it took; false when stopping.
@@ -171,9 +182,12 @@ private:
     std::deque<TOrder> FOrderQueue;
     bool FOrdersCleared = false;
     // The order written by writeNextOnMain, its connection and its write; the worker goes on with it.
+    // While the worker sleeps parked, the main thread may answer that order as well and write the
+    // next one in its place. Guarded by FRXDataLock.
     bool FHasNext = false;
     TOrder FNext;
     quint64 FNextConnection = 0;
+    quint64 FFirstConnection = 0; // the worker's copy of FNextConnection, for the order it took
     WriteStep FNextWrite;
     mutable std::mutex FOrderQueueLock;
     TAutoResetEvent FOrderEvent;
@@ -184,9 +198,12 @@ private:
     std::mutex FRXDataLock;
     // The answer's short way. While the worker is parked on a write (no line in its hands, none
     // waiting), the main thread takes a well-formed answer to it at once: it reports the order and
-    // writes the next one in the same step, and the worker, woken afterwards, only notes it. Any
-    // other line, or an answer while the worker is busy, goes the worker's way in arrival order.
-    // All of these are guarded by FRXDataLock.
+    // writes the next one in the same step. The worker stays parked, now on the new write, and the
+    // main thread goes on like this from answer to answer. The worker wakes only when the chain
+    // ends (no order was written), for a line that goes its way, for a stop, or when the answer
+    // window of the write it went to sleep on closes; then it goes on with the newest write, whose
+    // window counts from when it went out. Any other line, or an answer while the worker is
+    // awake, goes the worker's way in arrival order. All of these are guarded by FRXDataLock.
     quint64 FWriteSeq = 0;  // counts the writes
     quint64 FAwaitSeq = 0;  // the write whose answer is awaited (0: none)
     quint64 FParkedSeq = 0; // the write the worker is parked on (0: not parked)

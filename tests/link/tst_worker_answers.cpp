@@ -21,6 +21,7 @@ private slots:
     void exceptionInCallback();
     void reportComesBeforeTheNextWrite_data();
     void reportComesBeforeTheNextWrite();
+    void orderAfterAChainGoesOutAtOnce();
 };
 
 void TestWorkerAnswers::answered_data()
@@ -297,6 +298,32 @@ void TestWorkerAnswers::reportComesBeforeTheNextWrite()
         QCOMPARE(fx.finished[i].Status, int(OrderAnswered));
         QCOMPARE(fx.finished[i].RXData, LinkFixture::referenceAnswer(fx.sim.device().receivedLog().at(i)));
     }
+    QVERIFY(!fx.worker->ComError());
+}
+
+// A chain of orders answered on the main thread ends with an empty queue. An order queued a
+// moment later goes out at once; the worker does not sleep through an answer window first.
+void TestWorkerAnswers::orderAfterAChainGoesOutAtOnce()
+{
+    LinkFixture fx;
+    QVERIFY(fx.start(true));
+    const QStringList commands = {"GID", "GIN", "GIS", "GIO", "GIB", "GID"};
+    for (int round = 0; round < 3; ++round) {
+        const int before = int(fx.finished.size());
+        for (int i = 0; i < commands.size(); ++i)
+            fx.worker->AddOrder(BuildOrder(0, commands[i], i));
+        QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), before + int(commands.size()), 8000);
+        QTest::qWait(100 + 100 * round);
+
+        QElapsedTimer wait;
+        wait.start();
+        fx.worker->AddOrder(BuildOrder(0, QStringLiteral("GIN"), 99));
+        QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), before + int(commands.size()) + 1, 8000);
+        QVERIFY2(wait.elapsed() < TDeviceCommThread::AnswerWindowMs / 3, qPrintable(QString::number(wait.elapsed())));
+        QCOMPARE(fx.finished.last().TXTag, 99);
+        QCOMPARE(fx.finished.last().Status, int(OrderAnswered));
+    }
+    QVERIFY(fx.worker->AnswersTakenOnMain() > 0);
     QVERIFY(!fx.worker->ComError());
 }
 

@@ -16,6 +16,8 @@ private slots:
     void clearedWhileWaiting();
     void stopWhileWaiting();
     void stopWithPendingStep();
+    void silentOrderInAChain_data();
+    void silentOrderInAChain();
 };
 
 void TestWorkerFailures::noAnswer_data()
@@ -139,6 +141,63 @@ void TestWorkerFailures::stopWithPendingStep()
     QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), 1, 8000);
     QCOMPARE(fx.finished.first().TXTag, 3);
     QCOMPARE(fx.finished.first().Status, int(OrderAnswered));
+}
+
+// Orders answered one after the other are reported and followed on the main thread while the
+// worker sleeps. An order deep in such a chain that gets no answer still has exactly one answer
+// window from its own write: neither one counted from an earlier order nor from when the worker
+// woke up.
+void TestWorkerFailures::silentOrderInAChain_data()
+{
+    QTest::addColumn<int>("answered"); // orders answered before the silent one, 100 ms each
+
+    QTest::newRow("chain shorter than a window") << 8;
+    QTest::newRow("chain longer than a window") << 40;
+}
+
+void TestWorkerFailures::silentOrderInAChain()
+{
+    QFETCH(int, answered);
+
+    LinkFixture fx;
+    QVERIFY(fx.start(true));
+    {
+        std::lock_guard<std::recursive_mutex> lk(fx.sim.device().mutex());
+        fx.sim.device().faults().silentCodes.insert(QStringLiteral("GIS"));
+        fx.sim.device().faults().answerDelayMs = 100;
+    }
+    QStringList queued;
+    for (int i = 0; i < answered; ++i)
+        queued << QStringLiteral("GID");
+    queued << QStringLiteral("GIS") << QStringLiteral("GIN") << QStringLiteral("GIO");
+    for (int i = 0; i < queued.size(); ++i)
+        fx.worker->AddOrder(BuildOrder(0, queued[i], i));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.finished.size(), answered + 1, answered * 100 + 15000);
+
+    for (int i = 0; i < answered; ++i) {
+        QCOMPARE(fx.finished[i].Status, int(OrderAnswered));
+        QCOMPARE(fx.finished[i].TXCount, 1);
+    }
+    const TOrder &silent = fx.finished.last();
+    QCOMPARE(silent.TXTag, answered);
+    QCOMPARE(silent.Status, int(OrderFailed));
+    QCOMPARE(silent.TXCount, 2);
+    QVERIFY(fx.worker->ComError());
+    QCOMPARE(fx.worker->OrderCount(), 0);
+    // the chain really ran on the main thread
+    QVERIFY(fx.worker->AnswersTakenOnMain() >= quint64(answered - 1));
+
+    const QStringList received = fx.sim.device().receivedLog();
+    QCOMPARE(received, queued.mid(0, answered) + QStringList({"GIS", "GIS"}));
+    const QList<qint64> times = fx.sim.device().receivedTimes();
+    const qint64 gap = times.at(answered + 1) - times.at(answered);
+    QVERIFY2(gap >= TDeviceCommThread::AnswerWindowMs - 100, qPrintable(QString::number(gap)));
+    QVERIFY2(gap <= TDeviceCommThread::AnswerWindowMs + 400, qPrintable(QString::number(gap)));
+    QCOMPARE(fx.logged(QStringLiteral("DEBUG")), (ByteList{"Timeout", "Timeout"}));
+
+    QTest::qWait(300);
+    QCOMPARE(fx.finished.size(), answered + 1);
+    QCOMPARE(fx.sim.device().receivedLog().size(), answered + 2);
 }
 
 QTEST_GUILESS_MAIN(TestWorkerFailures)
