@@ -315,6 +315,8 @@ void TestProbedaten::readOutFillsList()
     };
     readOut(KnownRecords(climate));
     QVERIFY(checkedWhileRunning);
+    // what the window queued during the read-out has run; none of it brings the bar back
+    QTest::qWait(20);
 
     QCOMPARE(w->StatusText(), QString::fromUtf8("Es wurden 6 Sätze eingelesen"));
     QVERIFY(!w->StatusAlarm());

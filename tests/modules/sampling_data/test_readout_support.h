@@ -1,11 +1,15 @@
 // Plays the device for a read-out driven through a recording shell: each recorded order is
 // answered by the simulated pump's model, in order, and the answer is handed back before the
-// next order goes out, as the order worker does.
+// next order goes out, as the order worker does. Before the second and every later answer the
+// steps a window queued for later run, as they do while the next order is on the line.
 #pragma once
 
 #include "link/orderstatus.h"
 #include "recordingshell.h"
 #include "simdevice.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <functional>
 
@@ -17,10 +21,14 @@ struct SimPump
     // after each delivered answer (a test presses abort or goes offline there).
     void run()
     {
+        bool first = true;
         while (next < shell.commands.size()) {
             const RecordedCommand c = shell.commands.at(next++);
             const QString answer = device.dispatch(c.text + QLatin1Char(';'));
             const int status = answer.isEmpty() ? OrderFailed : OrderAnswered;
+            if (!first)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            first = false;
             deliver(status, c.tag, answer);
             if (afterAnswer)
                 afterAnswer(c, answer);

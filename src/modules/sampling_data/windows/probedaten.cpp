@@ -443,15 +443,27 @@ void TfProbedaten::HoldListPaint(bool hold)
 
 void TfProbedaten::ReadoutProgress(int value, int maximum)
 {
-    ShowProgress(value, maximum);
-    if (value > 0)
-        HoldListPaint(false);
-    // After this step the next block's order goes out; the rows are made while it is on the line.
+    // After this step the next block's order goes out. The bar takes the value, and the rows are
+    // made, in the step after, while that order is on the line.
+    FProgressValue = value;
+    FProgressMaximum = maximum;
     if (!FPreparePosted) {
         FPreparePosted = true;
         QMetaObject::invokeMethod(
-            this, [this] { PrepareRows(); }, Qt::QueuedConnection);
+            this, [this] { ProgressStep(); }, Qt::QueuedConnection);
     }
+}
+
+void TfProbedaten::ProgressStep()
+{
+    FPreparePosted = false;
+    // A read-out that has ended meanwhile has hidden the bar and filled the list.
+    if (!FReadout.ReadingRecords)
+        return;
+    ShowProgress(FProgressValue, FProgressMaximum);
+    if (FProgressValue > 0)
+        HoldListPaint(false);
+    PrepareRows();
 }
 
 void TfProbedaten::ShowProgress(int value, int maximum)
@@ -552,7 +564,6 @@ TfProbedaten::TRowItems TfProbedaten::MakeRowItems(T_SAMPLEDATA &rec, const QLis
 
 void TfProbedaten::PrepareRows()
 {
-    FPreparePosted = false;
     if (!FReadout.ReadingRecords)
         return;
     const bool climate = FReadout.ClimateColumns;

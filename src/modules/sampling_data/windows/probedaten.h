@@ -111,6 +111,8 @@ private:
     // The rows of the records read so far, made while the read-out waits for its next blocks, so
     // that its end only has to put them into the list.
     void PrepareRows();
+    // The step after a record's progress: the bar, the list's first paint and the rows.
+    void ProgressStep();
     using TRowItems = std::vector<std::unique_ptr<QTableWidgetItem>>;
     // The row of one record; its texts go into widest, one per column.
     TRowItems MakeRowItems(T_SAMPLEDATA &rec, const QList<TRecordColumn> &cols, bool climate,
@@ -161,6 +163,8 @@ private:
     };
     TPreparedRows FPrepared;
     bool FPreparePosted = false;
+    int FProgressValue = 0; // the newest progress, shown by ProgressStep
+    int FProgressMaximum = 0;
     int FRowsMadeAhead = 0;
     bool FListPaintHeld = false;
 
