@@ -77,18 +77,59 @@ bool GetField(const QString &text, const QString &delimiters, QString &field, in
     return found;
 }
 
+namespace {
+
+// Field number index (from 1) of a ";" separated frame, as GetField finds it, without copying the
+// text: answers are split field by field on every exchange.
+bool FrameFieldView(const QString &text, int index, QStringView &field)
+{
+    if (text.isEmpty())
+        return false;
+    qsizetype start = 0;
+    for (int i = 1; i < index; ++i) {
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), start);
+        if (semi < 0)
+            return false;
+        start = semi + 1;
+    }
+    qsizetype end = text.indexOf(QLatin1Char(';'), start);
+    if (end < 0)
+        end = text.size();
+    field = QStringView(text).mid(start, end - start);
+    return true;
+}
+
+} // namespace
+
 bool FrameField(const QString &text, int index, QString &value)
 {
-    return GetField(text, QStringLiteral(";"), value, index);
+    if (index <= 0) // count and rest mode
+        return GetField(text, QStringLiteral(";"), value, index);
+    QStringView field;
+    if (!FrameFieldView(text, index, field))
+        return false;
+    value = field.toString();
+    return true;
 }
 
 bool FrameFieldInt(const QString &text, int index, int &value)
 {
-    QString f;
-    if (!FrameField(text, index, f))
+    QStringView field;
+    if (index <= 0) {
+        QString f;
+        if (!FrameField(text, index, f))
+            return false;
+        bool ok = false;
+        const int v = f.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        value = v;
+        return true;
+    }
+    if (!FrameFieldView(text, index, field))
         return false;
     bool ok = false;
-    const int v = f.trimmed().toInt(&ok);
+    const int v = field.trimmed().toInt(&ok);
     if (!ok)
         return false;
     value = v;

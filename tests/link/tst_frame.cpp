@@ -9,6 +9,8 @@ class TestFrame : public QObject
 private slots:
     void edgeCases_data();
     void edgeCases();
+    void frameFieldsAsGetFieldFindsThem_data();
+    void frameFieldsAsGetFieldFindsThem();
 };
 
 // op: what is exercised. text/delims/index: the inputs. before: the field's value before a
@@ -158,6 +160,45 @@ void TestFrame::edgeCases()
             QVERIFY(seconds > IntervalCodeToSeconds(index - 1));
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown op ") + op));
+    }
+}
+
+// The frame accessors every answer goes through find the same fields as the general splitter,
+// numbers included: every field number of every text, and one beyond.
+void TestFrame::frameFieldsAsGetFieldFindsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("answer") << QStringLiteral("TDN;17;01.02.26;12:30:00;150; 2000 ;0;1;2932;455;10132;");
+    QTest::newRow("no final ;") << QStringLiteral("TDR;5;2;0;3");
+    QTest::newRow("empty fields") << QStringLiteral(";;;x;;");
+    QTest::newRow("only ;") << QStringLiteral(";");
+    QTest::newRow("no ; at all") << QStringLiteral("TDC");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("operator text") << QStringLiteral("%1;€;\n;-1;4294967296;+7;0x10; ;");
+    QTest::newRow("line break and tab") << QStringLiteral("A;\r\n;\t9\t;B\nC;");
+}
+
+void TestFrame::frameFieldsAsGetFieldFindsThem()
+{
+    QFETCH(QString, text);
+    const QString delim = QStringLiteral(";");
+    int count = 0;
+    QString unused;
+    GetField(text, delim, unused, count);
+    for (int index = -3; index <= count + 1; ++index) {
+        const QString where = QStringLiteral("field %1 of \"%2\"").arg(QString::number(index), text);
+        QString expected = QStringLiteral("before");
+        int idx = index;
+        const bool expectedOk = GetField(text, delim, expected, idx);
+        QString field = QStringLiteral("before");
+        QVERIFY2(FrameField(text, index, field) == expectedOk, qPrintable(where));
+        QVERIFY2(field == expected, qPrintable(where + QStringLiteral(": ") + field));
+
+        bool numberOk = false;
+        const int expectedNumber = expectedOk ? expected.trimmed().toInt(&numberOk) : 0;
+        int number = -12345;
+        QVERIFY2(FrameFieldInt(text, index, number) == (expectedOk && numberOk), qPrintable(where));
+        QVERIFY2(number == (expectedOk && numberOk ? expectedNumber : -12345), qPrintable(where));
     }
 }
 
