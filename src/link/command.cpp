@@ -13,23 +13,41 @@ QString rangeReason(const QString &name, const QString &minimum, const QString &
         .arg(name, minimum, maximum);
 }
 
+// Where the first character lies that cannot go to the pump as it is; -1 when there is none.
+qsizetype FirstUnsendable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            return i;
+    }
+    return -1;
+}
+
+// Why the character at i cannot go to the pump (the field's name first).
+QString UnsendableReason(const QString &name, const QString &text, qsizetype i)
+{
+    const QChar ch = text.at(i);
+    const char16_t u = ch.unicode();
+    if (u == u'\r' || u == u'\n')
+        return QCoreApplication::translate("DeviceCommand", "%1: Zeilenumbrüche sind nicht erlaubt").arg(name);
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+        return QCoreApplication::translate("DeviceCommand", "%1: Steuerzeichen sind nicht erlaubt").arg(name);
+    return QCoreApplication::translate("DeviceCommand", "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen")
+        .arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
+}
+
+QString CommandFieldName()
+{
+    return QCoreApplication::translate("DeviceCommand", "Befehl");
+}
+
 } // namespace
 
 QString CheckCommandCharacters(const QString &name, const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        const char16_t u = ch.unicode();
-        if (u == u'\r' || u == u'\n')
-            return QCoreApplication::translate("DeviceCommand", "%1: Zeilenumbrüche sind nicht erlaubt").arg(name);
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            return QCoreApplication::translate("DeviceCommand", "%1: Steuerzeichen sind nicht erlaubt").arg(name);
-        if (u > 0xFF)
-            return QCoreApplication::translate("DeviceCommand",
-                                               "%1: das Zeichen \"%2\" kann das Gerät nicht darstellen")
-                .arg(name, text.mid(i, ch.isHighSurrogate() ? 2 : 1));
-    }
-    return QString();
+    const qsizetype i = FirstUnsendable(text);
+    return i < 0 ? QString() : UnsendableReason(name, text, i);
 }
 
 QString CommandTextPattern()
@@ -41,14 +59,16 @@ QString CheckQueuedCommand(const QString &commandText)
 {
     if (commandText.isEmpty())
         return QCoreApplication::translate("DeviceCommand", "Befehl: kein gültiger Befehlscode");
-    return CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), commandText);
+    // the field's name is only looked up for a refusal: this check runs for every order
+    const qsizetype i = FirstUnsendable(commandText);
+    return i < 0 ? QString() : UnsendableReason(CommandFieldName(), commandText, i);
 }
 
 DeviceCommand::DeviceCommand(const QString &code) : FText(code)
 {
-    const QString reason = CheckCommandCharacters(QCoreApplication::translate("DeviceCommand", "Befehl"), code);
-    if (!reason.isEmpty())
-        refuse(reason);
+    const qsizetype i = FirstUnsendable(code);
+    if (i >= 0)
+        refuse(UnsendableReason(CommandFieldName(), code, i));
     else if (code.isEmpty() || code.contains(QLatin1Char(';')))
         refuse(QCoreApplication::translate("DeviceCommand", "Befehl: kein gültiger Befehlscode"));
 }

@@ -163,23 +163,27 @@ void TestCommand::firstRefusalWins()
 void TestCommand::queuedCommandCheck_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("plain") << "SLP;0;Tel 123" << true;
-    QTest::newRow("file line keeps separators") << "SSP;1;Rein;0;100;50;0;0;0;0" << true;
-    QTest::newRow("latin-1") << "SLP;0;Grüße" << true;
-    QTest::newRow("CR") << "SLS;1\rSDI;128" << false;
-    QTest::newRow("LF") << "SLS;1\nSDI;128" << false;
-    QTest::newRow("NUL") << QStringLiteral("GID") + QChar(0) << false;
-    QTest::newRow("euro") << "SLP;0;€" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("reason"); // empty: accepted
+    QTest::newRow("plain") << "SLP;0;Tel 123" << "";
+    QTest::newRow("file line keeps separators") << "SSP;1;Rein;0;100;50;0;0;0;0" << "";
+    QTest::newRow("latin-1") << "SLP;0;Grüße" << "";
+    QTest::newRow("CR") << "SLS;1\rSDI;128" << "Befehl: Zeilenumbrüche sind nicht erlaubt";
+    QTest::newRow("LF") << "SLS;1\nSDI;128" << "Befehl: Zeilenumbrüche sind nicht erlaubt";
+    QTest::newRow("NUL") << QStringLiteral("GID") + QChar(0) << "Befehl: Steuerzeichen sind nicht erlaubt";
+    QTest::newRow("C1 control") << QStringLiteral("GID") + QChar(0x85) << "Befehl: Steuerzeichen sind nicht erlaubt";
+    QTest::newRow("euro") << "SLP;0;€" << "Befehl: das Zeichen \"€\" kann das Gerät nicht darstellen";
+    QTest::newRow("first fault counts") << "SLP;€\n" << "Befehl: das Zeichen \"€\" kann das Gerät nicht darstellen";
+    QTest::newRow("empty") << "" << "Befehl: kein gültiger Befehlscode";
 }
 
 void TestCommand::queuedCommandCheck()
 {
     QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    const QString reason = CheckQueuedCommand(text);
-    QCOMPARE(reason.isEmpty(), accepted);
+    QFETCH(QString, reason);
+    QCOMPARE(CheckQueuedCommand(text), reason);
+    // a command built from the same text is refused for the same reason
+    if (!text.isEmpty() && !text.contains(QLatin1Char(';')))
+        QCOMPARE(DeviceCommand(text).error(), reason);
 }
 
 // What a validator lets the operator type or paste is exactly what the builder takes.
