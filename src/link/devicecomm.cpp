@@ -222,6 +222,9 @@ void TDeviceCommThread::start()
         FAwaitSeq = FParkedSeq = FTakenSeq = 0;
         FEpochSeq = FWriteSeq + 1;
         FDoneSeq = FWriteSeq;
+        // an order written for the stopped worker belongs to it, like the one it was serving
+        FHasNext = false;
+        FNextWrite = WriteStep();
     }
     FThread = std::thread([this] { execute(); });
 }
