@@ -213,12 +213,53 @@ TExportFormat ExportFormatForFile(const QString &fileName)
     return TExportFormat::Unknown;
 }
 
+namespace {
+
+// The number of the digits at text[from, from + count); -1 when one of them is no digit.
+int Digits(QStringView text, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// "dd.MM.yyyy" and "HH:mm:ss" as the pump sends them, read directly: a progress log has thousands
+// of them. Any other shape goes to the general parser, which decides as before.
+QDate DeviceDate(QStringView text)
+{
+    if (text.size() == 10 && text.at(2) == QLatin1Char('.') && text.at(5) == QLatin1Char('.')) {
+        const int y = Digits(text, 6, 4), m = Digits(text, 3, 2), day = Digits(text, 0, 2);
+        const QDate d = y > 0 && m > 0 && day > 0 ? QDate(y, m, day) : QDate();
+        if (d.isValid())
+            return d;
+    }
+    return QDate::fromString(text.toString(), QStringLiteral("dd.MM.yyyy"));
+}
+
+QTime DeviceTime(QStringView text)
+{
+    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':')) {
+        const int h = Digits(text, 0, 2), m = Digits(text, 3, 2), sec = Digits(text, 6, 2);
+        const QTime t = h >= 0 && m >= 0 && sec >= 0 ? QTime(h, m, sec) : QTime();
+        if (t.isValid())
+            return t;
+    }
+    return QTime::fromString(text.toString(), QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
+
 QString IsoDeviceTime(const QString &date, const QString &time)
 {
-    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = DeviceDate(QStringView(date).trimmed());
     if (!d.isValid())
         return QString();
-    QTime t = QTime::fromString(time.trimmed(), QStringLiteral("HH:mm:ss"));
+    QTime t = DeviceTime(QStringView(time).trimmed());
     if (!t.isValid())
         t = QTime(0, 0);
     return d.toString(Qt::ISODate) + QLatin1Char('T') + t.toString(QStringLiteral("HH:mm:ss"));

@@ -70,6 +70,35 @@ private slots:
         QCOMPARE(IsoDeviceTime(date, time), iso);
     }
 
+    // Whatever the pump or a damaged record holds, the time reads as the general date and time
+    // parsers read it.
+    void isoTimesAsTheGeneralParser_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        const QStringList dates = {"03.05.2024", " 03.05.2024 ", "31.02.2024", "29.02.2023", "00.05.2024",
+                                   "03.13.2024", "3.5.2024",     "03.05.24",   "03-05-2024", "0a.05.2024",
+                                   "03.05.0000", "03.05.9999",   "%1",         "€",          "03.05.2024\n",
+                                   "-1.05.2024", "+3.05.2024",   "03.05.+024", ""};
+        const QStringList times = {"09:15:07", "24:00:00", "23:60:00", "23:59:60", "9:15:07", " 09:15:07",
+                                   "09.15.07", "09:15",    "ab:cd:ef", "-1:00:00", "€",       ""};
+        for (const QString &d : dates)
+            for (const QString &t : times)
+                QTest::newRow(qPrintable(QStringLiteral("[%1] [%2]").arg(d, t))) << d << t;
+    }
+    void isoTimesAsTheGeneralParser()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        QTime t = QTime::fromString(time.trimmed(), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid())
+            t = QTime(0, 0);
+        const QString expected = d.isValid() ? d.toString(Qt::ISODate) + QLatin1Char('T') + t.toString(Qt::ISODate)
+                                             : QString();
+        QCOMPARE(IsoDeviceTime(date, time), expected);
+    }
+
     void formatByExtension_data()
     {
         QTest::addColumn<QString>("name");
