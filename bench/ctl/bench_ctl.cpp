@@ -143,8 +143,10 @@ int main(int argc, char *argv[])
     run.count = 3840;
     run.wobble = 0.02;
     sim.device().family<SimSampleLogFamily>()->setRuns({run});
+    // Three runs, so that the median is a run's figure and one slow spell of the machine does not
+    // decide it (of two runs the median taken here would be the slower one).
     QList<Result> log;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         log << RunTool(sim, dir,
                        {QStringLiteral("log"), QStringLiteral("export"), QStringLiteral("1"), QStringLiteral("-o"),
                         dir.filePath(QStringLiteral("log.csv"))});
