@@ -114,20 +114,15 @@ bool FrameField(const QString &text, int index, QString &value)
 
 bool FrameFieldInt(const QString &text, int index, int &value)
 {
+    QString rest; // count and rest mode give a copy
     QStringView field;
     if (index <= 0) {
-        QString f;
-        if (!FrameField(text, index, f))
+        if (!FrameField(text, index, rest))
             return false;
-        bool ok = false;
-        const int v = f.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        value = v;
-        return true;
-    }
-    if (!FrameFieldView(text, index, field))
+        field = rest;
+    } else if (!FrameFieldView(text, index, field)) {
         return false;
+    }
     bool ok = false;
     const int v = field.trimmed().toInt(&ok);
     if (!ok)
